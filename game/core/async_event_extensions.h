@@ -30,16 +30,32 @@ class AsyncEventExtensions {
   static AsyncEventHost& eventHost();
 
   // A routine that runs every listener of `e` and ends when all have ended.
-  template <typename... Args>
-  static engine::Routine Raise(const AsyncEventHandler<Args...>& e, std::type_identity_t<Args>... args) {
-    return RaiseAll(e.Snapshot(), std::move(args)...);
+  // Raise(e, …, onComplete) starts that on the host and returns at once;
+  // `onComplete` (may be empty) runs when it has ended, even for an event
+  // with no listener. Each comes in the event's three forms.
+  static engine::Routine Raise(const AsyncEventHandler<>& e) { return RaiseAll<>(e.Snapshot()); }
+  static void Raise(const AsyncEventHandler<>& e, Callback onComplete) {
+    eventHost().StartCoroutine(Raise_CR<>(e.Snapshot(), std::move(onComplete)));
   }
 
-  // Starts the raise on the host and returns at once; `onComplete` (may be
-  // empty) runs when it has ended, even for an event with no listener.
-  template <typename... Args>
-  static void Raise(const AsyncEventHandler<Args...>& e, std::type_identity_t<Args>... args, Callback onComplete) {
-    eventHost().StartCoroutine(Raise_CR(e.Snapshot(), std::move(args)..., std::move(onComplete)));
+  template <typename T>
+  static engine::Routine Raise(const AsyncEventHandler<T>& e, std::type_identity_t<T> param) {
+    return RaiseAll<T>(e.Snapshot(), std::move(param));
+  }
+  template <typename T>
+  static void Raise(const AsyncEventHandler<T>& e, std::type_identity_t<T> param, Callback onComplete) {
+    eventHost().StartCoroutine(Raise_CR<T>(e.Snapshot(), std::move(onComplete), std::move(param)));
+  }
+
+  template <typename T1, typename T2>
+  static engine::Routine Raise(const AsyncEventHandler<T1, T2>& e, std::type_identity_t<T1> param1,
+                               std::type_identity_t<T2> param2) {
+    return RaiseAll<T1, T2>(e.Snapshot(), std::move(param1), std::move(param2));
+  }
+  template <typename T1, typename T2>
+  static void Raise(const AsyncEventHandler<T1, T2>& e, std::type_identity_t<T1> param1,
+                    std::type_identity_t<T2> param2, Callback onComplete) {
+    eventHost().StartCoroutine(Raise_CR<T1, T2>(e.Snapshot(), std::move(onComplete), std::move(param1), std::move(param2)));
   }
 
  private:
@@ -54,23 +70,23 @@ class AsyncEventExtensions {
     engine::Latch allEnded;
     AsyncEventHost& host = eventHost();
     for (auto& listener : listeners) {
-      host.StartCoroutine(ExecuteOnelistener<Args...>(listener, args..., [completed, count, allEnded]() mutable {
+      host.StartCoroutine(ExecuteOnelistener<Args...>(listener, [completed, count, allEnded]() mutable {
         if (++*completed == count) allEnded.Open();
-      }));
+      }, args...));
     }
     co_await allEnded;
   }
 
   template <typename... Args>
-  static engine::Routine Raise_CR(std::vector<typename AsyncEventHandler<Args...>::Listener> listeners, Args... args,
-                                  Callback onComplete) {
+  static engine::Routine Raise_CR(std::vector<typename AsyncEventHandler<Args...>::Listener> listeners,
+                                  Callback onComplete, Args... args) {
     co_await RaiseAll<Args...>(std::move(listeners), std::move(args)...);
     if (onComplete) onComplete();
   }
 
   template <typename... Args>
-  static engine::Routine ExecuteOnelistener(typename AsyncEventHandler<Args...>::Listener listener, Args... args,
-                                            Callback onComplete) {
+  static engine::Routine ExecuteOnelistener(typename AsyncEventHandler<Args...>::Listener listener,
+                                            Callback onComplete, Args... args) {
     engine::Routine routine = listener(args...);
     if (routine.valid()) {
       co_await routine;

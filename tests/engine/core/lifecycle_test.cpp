@@ -4,6 +4,7 @@
 
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -114,10 +115,11 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
   GameObject& object = GameObject::Create("o");
   Recorder& recorder = object.AddComponent<Recorder>("r");
   const Ref<Recorder> ref(recorder);
+  Step();
   TakeJournal();
   Destroy(recorder);
   Step();
-  EXPECT_EQ(TakeJournal(), (Journal{"r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(TakeJournal(), (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
   EXPECT_FALSE(ref);
   EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
 }

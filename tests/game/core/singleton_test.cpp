@@ -55,6 +55,7 @@ TEST_F(SingletonTest, LauncherLoadsTheGameSceneBesideItAndMakesItActive) {
   engine::SceneManager::LoadScene("Start");
   EXPECT_EQ(Manager::instance(), nullptr) << "before the game scene has loaded";
 
+  Step();            // the launcher starts: half a second from now
   StepSeconds(0.5);  // the load happens in the frame the half second is over
   ASSERT_NE(engine::SceneManager::GetSceneByName("Game"), nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Start");
