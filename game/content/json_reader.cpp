@@ -279,9 +279,10 @@ std::optional<std::vector<engine::Vector2>> JsonReader::ReadVector2List(std::str
                    });
 }
 
-std::optional<JsonReader> JsonReader::ReadObject(std::string_view key, Presence presence) const {
+std::optional<JsonReader> JsonReader::ReadObject(std::string_view key, Presence presence,
+                                                 std::string_view expected) const {
   JsonNode& node = *node_;
-  return ReadField(node, key, presence, "an object {...}", [&](const Json& value) -> std::optional<JsonReader> {
+  return ReadField(node, key, presence, expected, [&](const Json& value) -> std::optional<JsonReader> {
     if (!value.is_object()) return std::nullopt;
     return JsonReader(ChildNode(node, JoinPath(node.path, key), value));
   });

@@ -56,7 +56,9 @@ class JsonReader {
   std::optional<engine::Color> ReadColor(std::string_view key, Presence presence) const;
   std::optional<std::vector<std::string>> ReadStringList(std::string_view key, Presence presence) const;
   std::optional<std::vector<engine::Vector2>> ReadVector2List(std::string_view key, Presence presence) const;
-  std::optional<JsonReader> ReadObject(std::string_view key, Presence presence) const;
+  // `expected` says what the object holds when it is missing or not an object.
+  std::optional<JsonReader> ReadObject(std::string_view key, Presence presence,
+                                       std::string_view expected = "an object {...}") const;
   std::optional<std::vector<JsonReader>> ReadObjectList(std::string_view key, Presence presence) const;
 
   // Records every field, here and in the objects read from here, that no

@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/log/log_capture.h"
 #include "engine/math/vector.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace engine::testing {
 
@@ -24,6 +30,10 @@ class EngineTest : public ::testing::Test {
   void Step(int frames = 1, double frameTime = kFrameTime);
   // Runs whole frames until at least `seconds` of real time have passed.
   void StepSeconds(double seconds, double frameTime = kFrameTime);
+
+  // Builds a scene as a scene file would: the objects made by `build` wake
+  // only once all of them exist and their fields are set.
+  Scene& LoadTestScene(const std::function<void(Scene&)>& build);
 
   // Touches take effect in the next Step(), as a player's finger would.
   void Press(int fingerId, Vector2 position) { Input::PressTouch(fingerId, position); }

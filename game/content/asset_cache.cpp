@@ -1,0 +1,100 @@
+#include "game/content/asset_cache.h"
+
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/graphics/image_file.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kImageFile = "a PNG image";
+constexpr std::string_view kSoundFile = "a WAV sound";
+
+// Lexically inside the root: neither absolute nor climbing out with "..".
+bool StaysInsideRoot(const std::filesystem::path& relative) {
+  return !relative.empty() && !relative.has_root_path() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, std::string_view key,
+                                                        Presence presence, std::string_view whatFile) {
+  const std::optional<std::string> written = json.ReadString(key, presence);
+  if (!written) return std::nullopt;
+  const std::filesystem::path relative = std::filesystem::path(*written).lexically_normal();
+  if (written->empty() || !StaysInsideRoot(relative)) {
+    json.AddError(key, fmt::format("expected the path of {0} relative to the content folder, found \"{1}\"", whatFile,
+                                   *written));
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(root_ / relative, error)) {
+    json.AddError(key, fmt::format("expected {0} at {1}, found no such file", whatFile, relative.generic_string()));
+    return std::nullopt;
+  }
+  return relative.generic_string();
+}
+
+std::shared_ptr<const engine::Texture2D> AssetCache::LoadTexture(const std::string& path, const JsonReader& json,
+                                                                 std::string_view key) {
+  if (const auto loaded = textures_.find(path); loaded != textures_.end()) return loaded->second;
+  auto unreadable = unreadableImages_.find(path);
+  if (unreadable == unreadableImages_.end()) {
+    std::string why;
+    if (std::optional<engine::Texture2D> image = engine::LoadImageFile(root_ / path, why)) {
+      auto texture = std::make_shared<const engine::Texture2D>(std::move(*image));
+      textures_.emplace(path, texture);
+      return texture;
+    }
+    unreadable = unreadableImages_.emplace(path, std::move(why)).first;
+  }
+  json.AddError(key, fmt::format("expected {0} at {1}, found a file that does not decode ({2})", kImageFile, path,
+                                 unreadable->second));
+  return nullptr;
+}
+
+std::shared_ptr<const engine::Texture2D> AssetCache::ReadTexture(const JsonReader& json, std::string_view key,
+                                                                 Presence presence) {
+  const std::optional<std::string> path = ReadExistingFile(json, key, presence, kImageFile);
+  return path ? LoadTexture(*path, json, key) : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> AssetCache::ReadSprite(const JsonReader& json, std::string_view key,
+                                                             Presence presence) {
+  const std::optional<std::string> path = ReadExistingFile(json, key, presence, kImageFile);
+  if (!path) return nullptr;
+  if (const auto loaded = sprites_.find(*path); loaded != sprites_.end()) return loaded->second;
+  std::shared_ptr<const engine::Texture2D> texture = LoadTexture(*path, json, key);
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<const engine::Sprite>(texture->name(), std::move(texture));
+  sprites_.emplace(*path, sprite);
+  return sprite;
+}
+
+std::shared_ptr<const engine::AudioClip> AssetCache::ReadSound(const JsonReader& json, std::string_view key,
+                                                               Presence presence) {
+  const std::optional<std::string> path = ReadExistingFile(json, key, presence, kSoundFile);
+  if (!path) return nullptr;
+  if (const auto loaded = sounds_.find(*path); loaded != sounds_.end()) return loaded->second;
+  const std::filesystem::path file = root_ / *path;
+  auto clip = std::make_shared<const engine::AudioClip>(file.stem().string(), file);
+  sounds_.emplace(*path, clip);
+  return clip;
+}
+
+std::filesystem::path AssetCache::ReadFilePath(const JsonReader& json, std::string_view key, Presence presence,
+                                               std::string_view whatFile) {
+  const std::optional<std::string> path = ReadExistingFile(json, key, presence, whatFile);
+  return path ? root_ / *path : std::filesystem::path();
+}
+
+std::string AssetCache::SourceOf(const engine::Sprite* sprite) const {
+  for (const auto& [path, loaded] : sprites_) {
+    if (loaded.get() == sprite) return path;
+  }
+  return {};
+}
+
+}  // namespace game

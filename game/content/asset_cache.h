@@ -1,0 +1,58 @@
+// AssetCache: the images, sounds and other files that content files name by
+// a path relative to the content root. Each path is loaded once, so every
+// reference to one image path shares one sprite (and so one sticker) and one
+// texture. A reference to a path outside the root, to a missing file or to an
+// image that does not decode is recorded against the field that made it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "game/content/json_reader.h"
+
+namespace game {
+
+class AssetCache {
+ public:
+  explicit AssetCache(std::filesystem::path root) : root_(std::move(root)) {}
+
+  // The image at the path in `key`, as a sprite named after the file's stem.
+  std::shared_ptr<const engine::Sprite> ReadSprite(const JsonReader& json, std::string_view key, Presence presence);
+  // The image at the path in `key`, as a texture (shared with its sprite).
+  std::shared_ptr<const engine::Texture2D> ReadTexture(const JsonReader& json, std::string_view key,
+                                                       Presence presence);
+  // The WAV file at the path in `key`, as a clip named after the file's stem.
+  std::shared_ptr<const engine::AudioClip> ReadSound(const JsonReader& json, std::string_view key, Presence presence);
+  // The full path of the existing file named in `key`, for a file another
+  // module reads later; empty when absent or at fault.
+  std::filesystem::path ReadFilePath(const JsonReader& json, std::string_view key, Presence presence,
+                                     std::string_view whatFile);
+
+  // The path, relative to the root, that `sprite` was loaded from; empty for
+  // a sprite this cache did not load.
+  std::string SourceOf(const engine::Sprite* sprite) const;
+
+ private:
+  // The path in `key`, relative to the root and in normal form, once it is
+  // known to name an existing file inside the root.
+  std::optional<std::string> ReadExistingFile(const JsonReader& json, std::string_view key, Presence presence,
+                                              std::string_view whatFile);
+  // The image at `path` (checked by ReadExistingFile), decoded on first use.
+  std::shared_ptr<const engine::Texture2D> LoadTexture(const std::string& path, const JsonReader& json,
+                                                       std::string_view key);
+
+  const std::filesystem::path root_;
+  std::map<std::string, std::shared_ptr<const engine::Texture2D>, std::less<>> textures_;
+  std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> sprites_;
+  std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> sounds_;
+  std::map<std::string, std::string, std::less<>> unreadableImages_;  // path → why it does not decode
+};
+
+}  // namespace game

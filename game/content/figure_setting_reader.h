@@ -1,0 +1,18 @@
+// Reading how a figure's arms start and the poses that solve it. Whatever a
+// file leaves out takes the shared defaults of ShadowFigure (DEFAULT_*), side
+// by side; only the hand control has no default, since it decides which
+// circles the player gets.
+#pragma once
+
+#include "game/content/arm_initial_setting.h"
+#include "game/content/figure_setting.h"
+#include "game/content/json_reader.h"
+
+namespace game {
+
+// The figure setting in `json` (the object under "figureSetting").
+FigureSetting ReadFigureSetting(const JsonReader& json);
+// The arm initial setting in `json`, fields absent there taken from `defaults`.
+ArmInitialSetting ReadArmInitialSetting(const JsonReader& json, const ArmInitialSetting& defaults);
+
+}  // namespace game
