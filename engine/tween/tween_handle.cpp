@@ -32,6 +32,20 @@ TweenRecord* TopLevel(TweenId id, const char* what, const char* advice) {
   return record;
 }
 
+std::function<void()>& CallbackFor(TweenRecord& record, TweenEvent event) {
+  switch (event) {
+    case TweenEvent::Start:
+      return record.onStart;
+    case TweenEvent::Update:
+      return record.onUpdate;
+    case TweenEvent::Complete:
+      return record.onComplete;
+    case TweenEvent::Kill:
+      break;
+  }
+  return record.onKill;
+}
+
 }  // namespace
 
 bool TweenHandle::IsActive() const { return Live(id_) != nullptr; }
@@ -121,22 +135,12 @@ void TweenHandle::ApplyLink(const Object& object) const {
 }
 
 void TweenHandle::ApplyCallback(TweenEvent event, std::function<void()> callback) const {
-  TweenRecord* record = Live(id_);
+  TweenPool& pool = TweenPool::Instance();
+  TweenRecord* record = pool.Find(id_);
   if (record == nullptr) return;
-  switch (event) {
-    case TweenEvent::Start:
-      record->onStart = std::move(callback);
-      return;
-    case TweenEvent::Update:
-      record->onUpdate = std::move(callback);
-      return;
-    case TweenEvent::Complete:
-      record->onComplete = std::move(callback);
-      return;
-    case TweenEvent::Kill:
-      record->onKill = std::move(callback);
-      return;
-  }
+  std::function<void()>& slot = CallbackFor(*record, event);
+  if (pool.busy()) pool.Retire(std::move(slot));
+  slot = std::move(callback);
 }
 
 }  // namespace engine

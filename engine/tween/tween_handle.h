@@ -54,9 +54,10 @@ class TweenHandle {
   // Stops the tween. Without `complete` the values stay where they are and no
   // complete callback runs; with it, this is Complete().
   void Kill(bool complete = false) const;
-  // Jumps to the end (the end values of the last loop; for endless loops the
-  // end of the current one), runs the update and complete callbacks, and
-  // stops the tween.
+  // Jumps to where the last loop ends (a yoyo with an even number of loops
+  // ends back at its start; endless loops end where the current loop does),
+  // runs the update, complete and kill callbacks, and stops the tween.
+  // A tween still in its delay starts first, so OnStart runs too.
   void Complete() const;
   void Pause() const;
   void Play() const;

@@ -84,8 +84,12 @@ void TweenPlayer::Kill(std::uint32_t slot) {
 
 TweenPlayer::Playhead TweenPlayer::StepForward(const TweenRecord& record, float seconds) {
   // Nothing to play: a zero-length tween lands at the end of its last loop
-  // (of the current one when endless) at once.
-  if (record.duration <= 0.0f) return {record.IsEndless() ? record.cycle : record.LastCycle(), 0.0f, true};
+  // (of the current one when endless) at once. Loops shorter than the
+  // tolerance count as zero-length, or an endless one would never leave
+  // this frame.
+  if (record.duration <= kTimeTolerance) {
+    return {record.IsEndless() ? record.cycle : record.LastCycle(), record.duration, true};
+  }
   const int last = record.LastCycle();
   int cycle = record.cycle;
   float position = record.position + seconds;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace engine::detail {
 
@@ -39,6 +40,11 @@ TweenRecord& TweenPool::At(std::uint32_t slot) {
   return (*chunks_[slot / kChunkSize])[slot % kChunkSize];
 }
 
+const TweenRecord& TweenPool::At(std::uint32_t slot) const {
+  assert(slot < slotCount_);
+  return (*chunks_[slot / kChunkSize])[slot % kChunkSize];
+}
+
 void TweenPool::MarkDead(std::uint32_t slot) {
   TweenRecord& record = At(slot);
   record.alive = false;
@@ -46,8 +52,13 @@ void TweenPool::MarkDead(std::uint32_t slot) {
     if (!entry.IsCallback()) MarkDead(entry.child);
 }
 
+void TweenPool::Retire(std::function<void()> callback) {
+  if (callback) retired_.push_back(std::move(callback));
+}
+
 void TweenPool::Collect() {
   assert(!busy() && "records are released only when no callback can still be running");
+  retired_.clear();
   std::erase_if(order_, [this](std::uint32_t slot) {
     TweenRecord& record = At(slot);
     if (record.inUse && !record.alive && !record.IsNested()) Release(slot);
@@ -81,12 +92,13 @@ void TweenPool::Clear() {
     freeSlots_.push_back(slot);
   }
   order_.clear();
+  retired_.clear();
 }
 
 int TweenPool::ActiveCount() const {
   int count = 0;
   for (const std::uint32_t slot : order_) {
-    const TweenRecord& record = (*chunks_[slot / kChunkSize])[slot % kChunkSize];
+    const TweenRecord& record = At(slot);
     if (record.alive && !record.IsNested()) ++count;
   }
   return count;

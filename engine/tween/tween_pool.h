@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@ class TweenPool {
   // The live record `id` names, or nullptr for a stale or empty handle.
   TweenRecord* Find(TweenId id);
   TweenRecord& At(std::uint32_t slot);
+  const TweenRecord& At(std::uint32_t slot) const;
 
   // Marks the record and everything nested in it dead (no callbacks).
   void MarkDead(std::uint32_t slot);
@@ -38,6 +40,10 @@ class TweenPool {
   void Collect();
   // Drops every record at once, without callbacks.
   void Clear();
+
+  // Keeps a replaced callback alive until Collect: it may be the very one
+  // running now (a callback that sets a new callback on its own tween).
+  void Retire(std::function<void()> callback);
 
   // Top-level slots in creation order; may hold dead or nested ones until Collect.
   const std::vector<std::uint32_t>& order() const { return order_; }
@@ -70,6 +76,7 @@ class TweenPool {
   std::uint32_t slotCount_ = 0;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> order_;
+  std::vector<std::function<void()>> retired_;
   int busyDepth_ = 0;
 };
 

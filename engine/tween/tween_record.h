@@ -5,6 +5,7 @@
 // endless loops never lose precision however long they run.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -79,7 +80,10 @@ struct TweenRecord {
   int LastCycle() const { return IsEndless() ? std::numeric_limits<int>::max() : loops - 1; }
   bool PlaysForward(int loop) const { return loopType == LoopType::Restart || loop % 2 == 0; }
   // Delay and every loop: how long it occupies a sequence's timeline.
-  float TotalLength() const { return delay + duration * static_cast<float>(loops); }
+  float TotalLength() const {
+    assert(!IsEndless() && "only a finite tween has a length");
+    return delay + duration * static_cast<float>(loops);
+  }
 };
 
 }  // namespace engine::detail

@@ -12,7 +12,8 @@
 // OnComplete and then OnKill run and the tween is gone. Unless told
 // otherwise a tween lasts one loop, eases OutQuad and follows game time.
 // Tweens advance in the order they were made; one made during an update
-// (from a callback) first advances in the next one.
+// (from a callback) first advances in the next one. A tween or sequence of
+// zero length completes on its first update, whatever its loops.
 //
 // Callbacks may make, kill or complete any tweens, their own included.
 #pragma once

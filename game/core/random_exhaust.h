@@ -145,6 +145,7 @@ std::vector<std::string> RandomExhaust<T>::excluded() const {
   std::vector<std::string> ids;
   for (auto id = lastPicked.rbegin(); id != lastPicked.rend() && ids.size() < count; ++id) {
     if (!listIds.contains(*id)) continue;
+    if (std::find(ids.begin(), ids.end(), *id) != ids.end()) continue;
     ids.push_back(*id);
   }
   return ids;

@@ -113,6 +113,31 @@ TEST_F(TweenTest, EndlessYoyoGoesBackAndForthForever) {
   EXPECT_FLOAT_EQ(tween.Duration(false), 1.0f);
 }
 
+TEST_F(TweenTest, ZeroLengthTweenCompletesAtOnceWhateverItsLoops) {
+  struct Case {
+    const char* name;
+    float duration;
+    int loops;
+    LoopType type;
+  };
+  const Case cases[] = {
+      {"no time, one loop", 0.0f, 1, LoopType::Restart},
+      {"no time, three loops", 0.0f, 3, LoopType::Restart},
+      {"no time, endless", 0.0f, -1, LoopType::Restart},
+      {"a microsecond, endless yoyo", 1e-6f, -1, LoopType::Yoyo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tweens::Reset();
+    value = 0.0f;
+    FloatTo(10.0f, c.duration).SetLoops(c.loops, c.type).OnComplete(Note("complete"));
+    Advance(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    EXPECT_EQ(TakeJournal(), Journal{"complete"});
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+}
+
 TEST_F(TweenTest, KillLeavesTheValueAndCompleteJumpsToTheEnd) {
   struct Case {
     bool complete;

@@ -1,0 +1,78 @@
+#include "game/content/figure_reader.h"
+
+#include <array>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "game/content/figure_setting_reader.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::pair<const char*, HandSide>, 2> kHandNames{{{"left", HandSide::Left},
+                                                                     {"right", HandSide::Right}}};
+constexpr std::array<std::pair<const char*, Finger>, kFingerCount> kFingerNames{{{"thumb", Finger::Thumb},
+                                                                                 {"index", Finger::Index},
+                                                                                 {"middle", Finger::Middle},
+                                                                                 {"ring", Finger::Ring},
+                                                                                 {"pinkie", Finger::Pinkie}}};
+
+// The value named by the string in `key`, one of `names`.
+template <typename Value, std::size_t N>
+std::optional<Value> ReadName(const JsonReader& json, std::string_view key,
+                              const std::array<std::pair<const char*, Value>, N>& names) {
+  const std::optional<std::string> written = json.ReadString(key, Presence::Required);
+  if (!written) return std::nullopt;
+  std::string known;
+  for (const auto& [name, value] : names) {
+    if (*written == name) return value;
+    known += fmt::format("{0}\"{1}\"", known.empty() ? "" : ", ", name);
+  }
+  json.AddError(key, fmt::format("expected one of {0}, found \"{1}\"", known, *written));
+  return std::nullopt;
+}
+
+OneByOneStep ReadStep(const JsonReader& json, AssetCache& assets) {
+  OneByOneStep step;
+  step.hand = ReadName(json, "hand", kHandNames).value_or(step.hand);
+  step.finger = ReadName(json, "finger", kFingerNames).value_or(step.finger);
+  step.targetPos = json.ReadVector3("targetPos", Presence::Required).value_or(step.targetPos);
+  step.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", Presence::Required);
+  return step;
+}
+
+OneByOneSettings ReadOneByOneSettings(const JsonReader& json, AssetCache& assets) {
+  OneByOneSettings settings{ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING, ShadowFigure::DEFAULT_RIGHT_ARM_INIT_SETTING,
+                            {}};
+  if (const auto left = json.ReadObject("leftInitialPose", Presence::Optional))
+    settings.leftInitialPose = ReadArmInitialSetting(*left, ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING);
+  if (const auto right = json.ReadObject("rightInitialPose", Presence::Optional))
+    settings.rightInitialPose = ReadArmInitialSetting(*right, ShadowFigure::DEFAULT_RIGHT_ARM_INIT_SETTING);
+  if (const auto steps = json.ReadObjectList("steps", Presence::Required)) {
+    if (steps->empty()) json.AddError("steps", "expected at least one step, found an empty array");
+    for (const JsonReader& step : *steps) settings.steps.push_back(ReadStep(step, assets));
+  }
+  return settings;
+}
+
+}  // namespace
+
+void ReadFigure(const JsonReader& json, AssetCache& assets, ShadowFigure& figure) {
+  if (const auto setting = json.ReadObject("figureSetting", Presence::Optional))
+    figure.figureSetting = ReadFigureSetting(*setting);
+  if (const auto oneByOne = json.ReadObject("oneByOneSettings", Presence::Optional))
+    figure.oneByOneSettings = ReadOneByOneSettings(*oneByOne, assets);
+  figure.fingerPosTargetMatchingRate =
+      json.ReadFraction("fingerPosTargetMatchingRate", Presence::Optional).value_or(figure.fingerPosTargetMatchingRate);
+  figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", Presence::Optional)
+                                            .value_or(figure.shadowFillTargetMatchingRate);
+  figure.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", Presence::Required);
+  figure.targetShadowTextureLowRes = assets.ReadTexture(json, "targetShadowTextureLowRes", Presence::Required);
+  figure.sound = assets.ReadSound(json, "sound", Presence::Required);
+  figure.animationController =
+      assets.ReadFilePath(json, "animationController", Presence::Optional, "an animation controller file").string();
+  figure.picture = assets.ReadSprite(json, "picture", Presence::Required);
+}
+
+}  // namespace game

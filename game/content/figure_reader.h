@@ -1,0 +1,13 @@
+// Reading a figure file into a ShadowFigure: everything but the subject it
+// belongs to, which the loader links once every file is read.
+#pragma once
+
+#include "game/content/asset_cache.h"
+#include "game/content/json_reader.h"
+#include "game/content/shadow_figure.h"
+
+namespace game {
+
+void ReadFigure(const JsonReader& json, AssetCache& assets, ShadowFigure& figure);
+
+}  // namespace game

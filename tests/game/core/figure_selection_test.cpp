@@ -1,0 +1,125 @@
+// Which figure the player meets next.
+#include <algorithm>
+
+#include "engine/core/scene_manager.h"
+#include "engine/random/random.h"
+#include "engine/settings/stored_settings.h"
+#include "game/stickerbook/stickerbook_pack.h"
+#include "tests/game/core/game_flow_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using engine::StoredSettings;
+
+class FigureSelectionTest : public GameFlowTest {
+ protected:
+  // Ten subjects in one free pack, with the given star counts.
+  void TenSubjects(const std::vector<int>& stars) {
+    ShadowPack& pack = content.AddPack("farm", 0);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+      ShadowAnimal& a = content.AddSubject(pack, "S" + std::to_string(i));
+      StoredSettings::SetInt("StickerLevel_" + a.picture->name(), stars[i]);
+    }
+  }
+  std::string Picked() {
+    BuildScene();
+    Step(2);
+    return manager->currentFigure ? manager->currentFigure->animal->id() : "none";
+  }
+};
+
+TEST(ValidationRate, LastEntryServesEveryLevelFromTwoOn) {
+  struct Case {
+    int level;
+    float rate;
+  };
+  for (const Case c : {Case{0, 1.0f}, Case{1, 0.9f}, Case{2, 0.9f}, Case{7, 0.9f}})
+    EXPECT_FLOAT_EQ(GameManager::ValidationRateToNextStar(c.level), c.rate) << c.level;
+}
+
+TEST_F(FigureSelectionTest, TheSubjectWithoutAStarIsPlayedFirst) {
+  TenSubjects({1, 1, 1, 1, 1, 1, 1, 0, 1, 1});
+  EXPECT_EQ(Picked(), "S7");
+  EXPECT_TRUE(log.Contains(engine::log::Level::Info, "PickFigure with StarCount 9 among S0,S1,S2,S3,S4,S5,S6,S7,S8,S9"));
+}
+
+TEST_F(FigureSelectionTest, WithOneStarEverywhereOnlyTheTwoPickedLongestAgoStayOpen) {
+  TenSubjects(std::vector<int>(10, 1));
+  // Picked from S0 (longest ago) to S9 (most recent).
+  StoredSettings::SetString("PickedAnimalsRandomExhaust", "S0,S1,S2,S3,S4,S5,S6,S7,S8,S9");
+  const std::string picked = Picked();
+  EXPECT_TRUE(picked == "S0" || picked == "S1") << picked;
+}
+
+TEST_F(FigureSelectionTest, NeverPickedSubjectsStayOpenToo) {
+  TenSubjects(std::vector<int>(10, 1));
+  StoredSettings::SetString("PickedAnimalsRandomExhaust", "S2,S3,S4,S5,S6,S7,S8,S9");
+  Picked();
+  EXPECT_TRUE(log.Contains(engine::log::Level::Info, "Excluding: { S9 ; S8 ; S7 ; S6 ; S5 ; S4 ; S3 ; S2 }"));
+}
+
+TEST_F(FigureSelectionTest, WhenNinetyPercentHaveThreeStarsEverySubjectIsACandidate) {
+  TenSubjects({3, 3, 3, 3, 2, 3, 3, 3, 3, 3});
+  Picked();
+  const std::vector<std::string> lines = log.messages();
+  const auto pick = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Pick element:", 0) == 0; });
+  ASSERT_NE(pick, lines.end());
+  for (int i = 0; i < 10; ++i) EXPECT_NE(pick->find("S" + std::to_string(i)), std::string::npos) << *pick;
+}
+
+TEST_F(FigureSelectionTest, TheSameLevelPicksTheSameSubjectUntilClaimed) {
+  TenSubjects(std::vector<int>(10, 2));
+  const std::string first = Picked();
+  engine::Random::InitState(12345);  // whatever else drew numbers since
+  engine::SceneManager::UnloadScene(manager->gameObject().scene());  // the game is closed and opened again
+  Step();
+  EXPECT_EQ(Picked(), first);
+}
+
+TEST_F(FigureSelectionTest, LockedPacksAreLeftOutAndPacksGoByTheirStarPrice) {
+  ShadowPack& expensive = content.AddPack("zoo", 5);
+  ShadowPack& free = content.AddPack("farm", 0);
+  content.AddSubject(expensive, "Lion");
+  content.AddSubject(free, "Cat");
+  EXPECT_EQ(Picked(), "Cat");
+  EXPECT_TRUE(log.Contains(engine::log::Level::Info, "among Cat"));
+}
+
+TEST_F(FigureSelectionTest, AChosenPackPlaysItsLeastStarredSubjectAtOnce) {
+  ShadowPack& pack = content.AddPack("farm", 0);
+  const std::vector<int> stars{2, 1, 1};
+  for (int i = 0; i < 3; ++i) {
+    ShadowAnimal& a = content.AddSubject(pack, "P" + std::to_string(i));
+    StoredSettings::SetInt("StickerLevel_" + a.picture->name(), stars[static_cast<std::size_t>(i)]);
+  }
+  Picked();
+  book->Open();
+  StickerbookPack::OnPackSelected.Raise(&pack);
+  EXPECT_EQ(manager->currentFigure->name(), "P1_1");
+  EXPECT_FALSE(book->isOpen());
+  EXPECT_EQ(events.back(), "init P1_1");
+  EXPECT_EQ(StoredSettings::GetInt("CurrentLevel"), 0) << "the level counter does not move";
+}
+
+TEST_F(FigureSelectionTest, ForcedFirstLevelsServeUntilThePackButtonIsUsed) {
+  ShadowPack& pack = content.AddPack("farm", 0);
+  for (int i = 0; i < 3; ++i) StoredSettings::SetInt("StickerLevel_" + content.AddSubject(pack, "S" + std::to_string(i)).picture->name(), 1);
+  ShadowAnimal& tutorial = content.AddSubject(content.AddPack("hidden", 99), "Tutorial");
+  BuildScene([&](GameManager& m) { m.forcedFirstLevels = {&tutorial}; });
+  Step(2);
+  EXPECT_EQ(manager->currentFigure->animal, &tutorial);
+}
+
+TEST_F(FigureSelectionTest, ForcedFirstLevelsAreNeverUsedOnceThePackButtonWasPressed) {
+  ShadowPack& pack = content.AddPack("farm", 0);
+  for (int i = 0; i < 3; ++i) StoredSettings::SetInt("StickerLevel_" + content.AddSubject(pack, "S" + std::to_string(i)).picture->name(), 1);
+  ShadowAnimal& tutorial = content.AddSubject(content.AddPack("hidden", 99), "Tutorial");
+  StoredSettings::SetInt("HasForcePack", 1);
+  BuildScene([&](GameManager& m) { m.forcedFirstLevels = {&tutorial}; });
+  Step(2);
+  EXPECT_NE(manager->currentFigure->animal, &tutorial);
+}
+
+}  // namespace
+}  // namespace game::testing
