@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -32,7 +33,7 @@ TweenRecord* TopLevel(TweenId id, const char* what, const char* advice) {
   return record;
 }
 
-std::function<void()>& CallbackFor(TweenRecord& record, TweenEvent event) {
+detail::TweenCallback& CallbackFor(TweenRecord& record, TweenEvent event) {
   switch (event) {
     case TweenEvent::Start:
       return record.onStart;
@@ -135,12 +136,10 @@ void TweenHandle::ApplyLink(const Object& object) const {
 }
 
 void TweenHandle::ApplyCallback(TweenEvent event, std::function<void()> callback) const {
-  TweenPool& pool = TweenPool::Instance();
-  TweenRecord* record = pool.Find(id_);
+  TweenRecord* record = Live(id_);
   if (record == nullptr) return;
-  std::function<void()>& slot = CallbackFor(*record, event);
-  if (pool.busy()) pool.Retire(std::move(slot));
-  slot = std::move(callback);
+  CallbackFor(*record, event) =
+      callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
 }
 
 }  // namespace engine

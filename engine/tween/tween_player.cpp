@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <memory>
 
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
@@ -14,8 +15,15 @@ namespace {
 // 1/60 s make 0.99999994 s in float); within this, a moment counts as reached.
 constexpr float kTimeTolerance = 1e-5f;
 
-void Fire(const std::function<void()>& callback) {
-  if (callback) callback();
+void Fire(const TweenCallback& callback) {
+  if (callback == nullptr) return;
+  const TweenCallback running = callback;
+  (*running)();
+}
+
+void Fire(const std::function<void()>& timelineCallback) {
+  // Timeline callbacks cannot be replaced once the sequence plays.
+  if (timelineCallback) timelineCallback();
 }
 
 bool Reached(float time, float moment) { return time + kTimeTolerance >= moment; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 
 namespace engine::detail {
 
@@ -52,13 +51,8 @@ void TweenPool::MarkDead(std::uint32_t slot) {
     if (!entry.IsCallback()) MarkDead(entry.child);
 }
 
-void TweenPool::Retire(std::function<void()> callback) {
-  if (callback) retired_.push_back(std::move(callback));
-}
-
 void TweenPool::Collect() {
   assert(!busy() && "records are released only when no callback can still be running");
-  retired_.clear();
   std::erase_if(order_, [this](std::uint32_t slot) {
     TweenRecord& record = At(slot);
     if (record.inUse && !record.alive && !record.IsNested()) Release(slot);
@@ -92,7 +86,6 @@ void TweenPool::Clear() {
     freeSlots_.push_back(slot);
   }
   order_.clear();
-  retired_.clear();
 }
 
 int TweenPool::ActiveCount() const {

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,10 +39,6 @@ class TweenPool {
   void Collect();
   // Drops every record at once, without callbacks.
   void Clear();
-
-  // Keeps a replaced callback alive until Collect: it may be the very one
-  // running now (a callback that sets a new callback on its own tween).
-  void Retire(std::function<void()> callback);
 
   // Top-level slots in creation order; may hold dead or nested ones until Collect.
   const std::vector<std::uint32_t>& order() const { return order_; }
@@ -76,7 +71,6 @@ class TweenPool {
   std::uint32_t slotCount_ = 0;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> order_;
-  std::vector<std::function<void()>> retired_;
   int busyDepth_ = 0;
 };
 

@@ -21,6 +21,11 @@ namespace engine::detail {
 
 enum class TweenKind : std::uint8_t { Tweener, Sequence };
 
+// Shared, so that whoever runs a callback keeps it alive for the length of
+// the call even if the callback replaces itself (sets a new OnUpdate on its
+// own tween).
+using TweenCallback = std::shared_ptr<const std::function<void()>>;
+
 // One element of a sequence's timeline: a nested tween or sequence, or a callback.
 struct TimelineEntry {
   float at = 0.0f;      // seconds from the start of the sequence's loop
@@ -67,10 +72,10 @@ struct TweenRecord {
   bool completing = false;  // on its way to the end: a second Complete() waits for the first
 
   // ---- What it drives ----------------------------------------------------
-  std::function<void()> onStart;
-  std::function<void()> onUpdate;
-  std::function<void()> onComplete;
-  std::function<void()> onKill;
+  TweenCallback onStart;
+  TweenCallback onUpdate;
+  TweenCallback onComplete;
+  TweenCallback onKill;
   std::unique_ptr<ValueDriver> driver;  // tweens
   std::vector<TimelineEntry> timeline;  // sequences, sorted by `at`, stable
   float lastElementStart = 0.0f;        // where Join places the next element

@@ -263,11 +263,15 @@ void GameManager::PickFigure(int level) {
     return;
   }
 
+  // Each subject's stars, read once: the threshold loop visits them often.
+  std::vector<int> stars;
+  stars.reserve(eligible.size());
+  for (const ShadowAnimal* a : eligible) stars.push_back(a->currentLevel());
+
   // The star threshold: the highest level whose subjects may be picked again.
   int maxLevel = 0;
   for (;;) {
-    const auto above = std::count_if(eligible.begin(), eligible.end(),
-                                     [&](const ShadowAnimal* a) { return a->currentLevel() > maxLevel; });
+    const auto above = std::count_if(stars.begin(), stars.end(), [&](int s) { return s > maxLevel; });
     const float rate = ValidationRateToNextStar(maxLevel);
     if (rate * static_cast<float>(eligible.size()) <= static_cast<float>(above)) {
       ++maxLevel;
@@ -278,12 +282,13 @@ void GameManager::PickFigure(int level) {
 
   ShadowAnimal* subject = nullptr;
   if (maxLevel == 0) {
-    const auto first = std::find_if(eligible.begin(), eligible.end(), [](const ShadowAnimal* a) { return a->currentLevel() <= 0; });
-    subject = *first;  // maxLevel 0 means some subject has no star yet
+    // maxLevel 0 means some subject has no star yet: the first of them.
+    const auto first = std::find_if(stars.begin(), stars.end(), [](int s) { return s <= 0; });
+    subject = eligible[static_cast<std::size_t>(first - stars.begin())];
   } else {
     std::vector<ShadowAnimal*> candidates;
-    for (ShadowAnimal* a : eligible)
-      if (a->currentLevel() <= maxLevel) candidates.push_back(a);
+    for (std::size_t i = 0; i < eligible.size(); ++i)
+      if (stars[i] <= maxLevel) candidates.push_back(eligible[i]);
     const bool usedPackButton = engine::StoredSettings::GetInt(HAS_FORCED_PACK_KEY, 0) > 0;
     engine::Random::InitState(level);  // the same level picks the same subject until it is claimed
     RandomExhaust<ShadowAnimal*> picker =

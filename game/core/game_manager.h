@@ -142,6 +142,8 @@ class GameManager : public SerializedMonoSingleton<GameManager> {
   void ForcePlayLevel(ShadowPack* pack);
   std::vector<ShadowAnimal*> EligibleSubjects() const;
 
+  friend struct PickFigureBenchmark;  // measures the pick on its own
+
   std::vector<ShadowFigure*> _figures;
   bool figuresReady_ = false;
   int _currentLevel;

@@ -5,7 +5,8 @@
 //
 // Elements are known in the history by an id (idGetter; the element's text
 // form unless told otherwise). The history, oldest first, is stored under
-// persistencyKey as the ids joined with "," (no key: nothing is stored).
+// persistencyKey as the ids joined with "," (no key: nothing is stored), so an
+// id must not be empty nor hold a ",": such a pick is refused with an error.
 //
 // Sections: history helpers · the picker · its definitions.
 #pragma once
@@ -53,11 +54,12 @@ class RandomExhaust {
 
   // Not persistent, nothing to pick from yet.
   RandomExhaust() = default;
-  // With ExclusionMode::FixedRandomizedElmts.
+  // As below, with ExclusionMode::FixedRandomizedElmts.
   RandomExhaust(std::vector<T> elements, int exclusionCount, std::string key, int maxSaved,
                 std::optional<std::vector<T>> firsts = std::nullopt, IdGetter ids = nullptr);
-  // Loads the stored history when `key` is not empty. A missing `ids` means
-  // the text form.
+  // The arguments set list, exclusionMode, exclusionNumber, persistencyKey,
+  // maxSizeSaved, firstToPick and idGetter (the text form when missing); the
+  // stored history is then loaded when the key is not empty.
   RandomExhaust(std::vector<T> elements, ExclusionMode mode, int exclusionCount, std::string key, int maxSaved,
                 std::optional<std::vector<T>> firsts = std::nullopt, IdGetter ids = nullptr);
   virtual ~RandomExhaust() = default;
@@ -67,14 +69,14 @@ class RandomExhaust {
   RandomExhaust(RandomExhaust&&) = default;
   RandomExhaust& operator=(RandomExhaust&&) = default;
 
-  std::vector<T> list;                                // what the draw picks from
-  std::optional<std::vector<T>> firstToPick;          // handed out in order before any draw
-  std::vector<std::string> lastPicked;                // ids, oldest first
+  std::vector<T> list;                        // what the draw picks from
+  std::optional<std::vector<T>> firstToPick;  // handed out in order before any draw
+  std::vector<std::string> lastPicked;        // ids, oldest first
   ExclusionMode exclusionMode = ExclusionMode::FixedRandomizedElmts;
   int exclusionNumber = 1;
-  int maxSizeSaved = kDefaultMaxSizeSaved;            // longest history kept
+  int maxSizeSaved = kDefaultMaxSizeSaved;  // the longest history kept
   IdGetter idGetter = TextFormOf{};
-  std::string persistencyKey;                         // empty: the history is not stored
+  std::string persistencyKey;  // empty: the history is not stored
 
   bool persistent() const { return !persistencyKey.empty(); }
   // How many recently picked elements the draw keeps out; at least one
@@ -199,7 +201,9 @@ void RandomExhaust<T>::AddToPickedList(const T& element) {
   lastPicked.push_back(std::move(id));
   // A negative maximum keeps nothing, like zero.
   const auto keep = static_cast<std::size_t>(std::max(0, maxSizeSaved));
-  if (lastPicked.size() > keep) lastPicked.erase(lastPicked.begin(), lastPicked.end() - static_cast<std::ptrdiff_t>(keep));
+  if (lastPicked.size() > keep) {
+    lastPicked.erase(lastPicked.begin(), lastPicked.end() - static_cast<std::ptrdiff_t>(keep));
+  }
   if (persistent()) SaveExcludingList();
 }
 

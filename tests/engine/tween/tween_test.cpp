@@ -267,6 +267,18 @@ TEST_F(TweenTest, TweenKilledFromItsOwnUpdateStopsAtOnce) {
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, CallbackMayReplaceItselfWhileRunning) {
+  Tween tween;
+  auto heavy = std::make_shared<std::string>("first");
+  tween = FloatTo(10.0f, 1.0f).OnUpdate([&, heavy] {
+    tween.OnUpdate(Note("second"));
+    journal.push_back(*heavy);  // its captures must outlive the replacement
+  });
+  heavy.reset();
+  Advance(0.25f, 2);
+  EXPECT_EQ(TakeJournal(), (Journal{"first", "second"}));
+}
+
 TEST_F(TweenTest, CallbacksMayKillOthersAndMakeNewTweens) {
   float later = 0.0f;
   float made = 0.0f;

@@ -19,7 +19,8 @@ using RandomUtilsTest = engine::testing::EngineTest;
 
 constexpr const char* kIntervalError =
     "Calling RandomList with an interval smaller than the number of different elements expected";
-constexpr const char* kListError = "Calling RandomList with a list smaller than the number of different elements expected";
+constexpr const char* kListError =
+    "Calling RandomList with a list smaller than the number of different elements expected";
 
 struct IntervalCase {
   int nbValues, min, max;
