@@ -1,8 +1,8 @@
 // Tween engine: advancing a screenful of tweens must stay far inside a frame.
 // Goal: 10,000 float tweens advanced in one update in at most 1 ms (Release).
-#include <vector>
-
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/tween/tweens.h"
 

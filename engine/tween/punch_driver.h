@@ -25,7 +25,7 @@ inline float PunchWave(float progress, int vibrato, float elasticity) {
 }
 
 template <typename T>
-  requires std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3>
+requires std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3>
 class PunchDriver final : public ValueDriver {
  public:
   PunchDriver(std::function<T()> getter, std::function<void(T)> setter, T punch, int vibrato, float elasticity)

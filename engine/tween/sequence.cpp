@@ -105,7 +105,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-  if (ValidTime(atSeconds, "InsertCallback", "the time")) PlaceCallback(id_, atSeconds, std::move(callback), "InsertCallback");
+  if (ValidTime(atSeconds, "InsertCallback", "the time"))
+    PlaceCallback(id_, atSeconds, std::move(callback), "InsertCallback");
   return *this;
 }
 

@@ -29,8 +29,8 @@ Tween MoveAxis(Transform& transform, float endValue, float duration) {
 
 Tween Tweens::Move(Transform& transform, const Vector3& endValue, float duration) {
   Transform* const t = &transform;
-  return BoundTo(transform, To<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->position(v); },
-                                        endValue, duration));
+  return BoundTo(transform,
+                 To<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->position(v); }, endValue, duration));
 }
 
 Tween Tweens::MoveX(Transform& transform, float endValue, float duration) {
@@ -47,8 +47,8 @@ Tween Tweens::MoveZ(Transform& transform, float endValue, float duration) {
 
 Tween Tweens::LocalMove(Transform& transform, const Vector3& endValue, float duration) {
   Transform* const t = &transform;
-  return BoundTo(transform, To<Vector3>([t] { return t->localPosition(); },
-                                        [t](Vector3 v) { t->localPosition(v); }, endValue, duration));
+  return BoundTo(transform, To<Vector3>([t] { return t->localPosition(); }, [t](Vector3 v) { t->localPosition(v); },
+                                        endValue, duration));
 }
 
 Tween Tweens::Rotate(Transform& transform, const Quaternion& endValue, float duration) {
@@ -66,26 +66,23 @@ Tween Tweens::LocalRotate(Transform& transform, const Quaternion& endValue, floa
 Tween Tweens::LocalEuler(Transform& transform, const Vector3& endDegrees, float duration) {
   Transform* const t = &transform;
   return BoundTo(transform, To<Vector3>([t] { return t->localEulerAngles(); },
-                                        [t](Vector3 degrees) { t->localEulerAngles(degrees); }, endDegrees,
-                                        duration));
+                                        [t](Vector3 degrees) { t->localEulerAngles(degrees); }, endDegrees, duration));
 }
 
 Tween Tweens::Scale(Transform& transform, const Vector3& endValue, float duration) {
   Transform* const t = &transform;
-  return BoundTo(transform, To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); },
-                                        endValue, duration));
+  return BoundTo(transform, To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); }, endValue,
+                                        duration));
 }
 
 Tween Tweens::Scale(Transform& transform, float endValue, float duration) {
   return Scale(transform, Vector3(endValue), duration);
 }
 
-Tween Tweens::PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato,
-                         float elasticity) {
+Tween Tweens::PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
   Transform* const t = &transform;
-  auto driver = std::make_unique<PunchDriver<Vector3>>([t] { return t->localScale(); },
-                                                       [t](Vector3 v) { t->localScale(v); }, punch, vibrato,
-                                                       elasticity);
+  auto driver = std::make_unique<PunchDriver<Vector3>>(
+      [t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); }, punch, vibrato, elasticity);
   return BoundTo(transform, detail::CreateTweener(std::move(driver), duration));
 }
 

@@ -35,8 +35,7 @@ Tween LocalEuler(Transform& transform, const Vector3& endDegrees, float duration
 Tween Scale(Transform& transform, const Vector3& endValue, float duration);
 Tween Scale(Transform& transform, float endValue, float duration);
 // Knocks the local scale by `punch` and springs back to it (see punch_driver.h).
-Tween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato = 10,
-                 float elasticity = 1.0f);
+Tween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 
 }  // namespace Tweens
 }  // namespace engine

@@ -138,8 +138,7 @@ void TweenHandle::ApplyLink(const Object& object) const {
 void TweenHandle::ApplyCallback(TweenEvent event, std::function<void()> callback) const {
   TweenRecord* record = Live(id_);
   if (record == nullptr) return;
-  CallbackFor(*record, event) =
-      callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
+  CallbackFor(*record, event) = callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
 }
 
 }  // namespace engine

@@ -28,8 +28,8 @@ using TweenCallback = std::shared_ptr<const std::function<void()>>;
 
 // One element of a sequence's timeline: a nested tween or sequence, or a callback.
 struct TimelineEntry {
-  float at = 0.0f;      // seconds from the start of the sequence's loop
-  float length = 0.0f;  // the element's delay and all its loops; 0 for callbacks
+  float at = 0.0f;                         // seconds from the start of the sequence's loop
+  float length = 0.0f;                     // the element's delay and all its loops; 0 for callbacks
   std::uint32_t child = TweenId::kNoSlot;  // kNoSlot for a callback
   std::function<void()> callback;
 

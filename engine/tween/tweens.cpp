@@ -84,10 +84,9 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     return;
   }
   TweenPlayer player(pool);
-  ForEachTopLevel([](const TweenRecord&) { return true; },
-                  [&](std::uint32_t slot) {
-                    player.Advance(slot, pool.At(slot).realtime ? unscaledDeltaTime : deltaTime);
-                  });
+  ForEachTopLevel(
+      [](const TweenRecord&) { return true; },
+      [&](std::uint32_t slot) { player.Advance(slot, pool.At(slot).realtime ? unscaledDeltaTime : deltaTime); });
   pool.Collect();
 }
 

@@ -11,10 +11,9 @@
 #include <cmath>
 #include <concepts>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <utility>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -23,8 +22,7 @@ namespace engine {
 
 template <typename T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
-                    std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Quaternion> ||
-                    std::same_as<T, Color>;
+    std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Quaternion> || std::same_as<T, Color>;
 
 // The value at `progress` between `from` (0) and `to` (1). Progress may leave
 // [0, 1] (the Back and Elastic eases), so this extrapolates.

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -18,6 +19,7 @@ class ShadowFigure;
 
 class ShadowAnimal : public engine::Object {
  public:
+  static constexpr std::string_view kTypeName = "ShadowAnimal";  // how logs name the type
   explicit ShadowAnimal(std::string assetName) { name(std::move(assetName)); }
 
   ShadowPack* pack = nullptr;

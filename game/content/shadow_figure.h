@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
@@ -20,6 +21,7 @@ class ShadowAnimal;
 
 class ShadowFigure : public engine::Object {
  public:
+  static constexpr std::string_view kTypeName = "ShadowFigure";  // how logs name the type
   // ---- Shared defaults of a new figure -------------------------------------
   static const HandPose DEFAULT_INITIAL_POSE;
   static const HandPose DEFAULT_TARGET_POSE;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -16,6 +17,7 @@ class ShadowAnimal;
 
 class ShadowPack : public engine::Object {
  public:
+  static constexpr std::string_view kTypeName = "ShadowPack";  // how logs name the type
   static constexpr const char* PRE_UNLOCKED_PACK_KEY = "PackPreUnlocked";
 
   explicit ShadowPack(std::string assetName) { name(std::move(assetName)); }

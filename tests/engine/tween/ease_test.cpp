@@ -1,17 +1,17 @@
 // Easing curves: where they start, where they end, and their shape between.
-#include <cmath>
+#include "engine/tween/ease.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/tween/ease.h"
+#include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr Ease kEveryEase[] = {
-    Ease::Linear,    Ease::InQuad,  Ease::OutQuad, Ease::InOutQuad,  Ease::InCubic,
-    Ease::OutCubic,  Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine,
-    Ease::InBack,    Ease::OutBack, Ease::InOutBack, Ease::OutBounce, Ease::OutElastic,
+    Ease::Linear,   Ease::InQuad,     Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,
+    Ease::OutCubic, Ease::InOutCubic, Ease::InSine,    Ease::OutSine,   Ease::InOutSine,
+    Ease::InBack,   Ease::OutBack,    Ease::InOutBack, Ease::OutBounce, Ease::OutElastic,
 };
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne) {

@@ -15,9 +15,7 @@ class SequenceTest : public TweenTest {
  public:
   // A linear tween on a float of its own that notes the clock when it starts.
   Tween Probe(const std::string& name, float duration) {
-    return FloatTo(probes[name], 1.0f, duration).SetEase(Ease::Linear).OnStart([this, name] {
-      starts[name] = now;
-    });
+    return FloatTo(probes[name], 1.0f, duration).SetEase(Ease::Linear).OnStart([this, name] { starts[name] = now; });
   }
 
   std::map<std::string, float> probes;
@@ -33,10 +31,14 @@ TEST_F(SequenceTest, ElementsStartWhereTheTimelinePlacesThem) {
   };
   const Case cases[] = {
       {"append chains one after another",
-       [](SequenceTest& t, Sequence& s) { s.Append(t.Probe("a", 1.0f)).Append(t.Probe("b", 0.5f)).Append(t.Probe("c", 1.0f)); },
+       [](SequenceTest& t, Sequence& s) {
+         s.Append(t.Probe("a", 1.0f)).Append(t.Probe("b", 0.5f)).Append(t.Probe("c", 1.0f));
+       },
        {{"a", 0.0f}, {"b", 1.0f}, {"c", 1.5f}}},
       {"join starts with the previous element, not the sequence",
-       [](SequenceTest& t, Sequence& s) { s.Append(t.Probe("a", 1.0f)).Append(t.Probe("b", 1.0f)).Join(t.Probe("c", 0.5f)); },
+       [](SequenceTest& t, Sequence& s) {
+         s.Append(t.Probe("a", 1.0f)).Append(t.Probe("b", 1.0f)).Join(t.Probe("c", 0.5f));
+       },
        {{"a", 0.0f}, {"b", 1.0f}, {"c", 1.0f}}},
       {"append after joins waits for the longest",
        [](SequenceTest& t, Sequence& s) {
@@ -44,10 +46,14 @@ TEST_F(SequenceTest, ElementsStartWhereTheTimelinePlacesThem) {
        },
        {{"a", 0.0f}, {"b", 0.0f}, {"c", 0.0f}, {"d", 1.5f}}},
       {"insert at a time; append goes on from the end",
-       [](SequenceTest& t, Sequence& s) { s.Append(t.Probe("a", 1.0f)).Insert(0.5f, t.Probe("b", 1.0f)).Append(t.Probe("c", 0.5f)); },
+       [](SequenceTest& t, Sequence& s) {
+         s.Append(t.Probe("a", 1.0f)).Insert(0.5f, t.Probe("b", 1.0f)).Append(t.Probe("c", 0.5f));
+       },
        {{"a", 0.0f}, {"b", 0.5f}, {"c", 1.5f}}},
       {"join after insert starts with the inserted one",
-       [](SequenceTest& t, Sequence& s) { s.Append(t.Probe("a", 2.0f)).Insert(0.5f, t.Probe("b", 0.25f)).Join(t.Probe("c", 0.25f)); },
+       [](SequenceTest& t, Sequence& s) {
+         s.Append(t.Probe("a", 2.0f)).Insert(0.5f, t.Probe("b", 0.25f)).Join(t.Probe("c", 0.25f));
+       },
        {{"a", 0.0f}, {"b", 0.5f}, {"c", 0.5f}}},
       {"intervals leave gaps, prepending pushes everything later",
        [](SequenceTest& t, Sequence& s) {
@@ -55,7 +61,9 @@ TEST_F(SequenceTest, ElementsStartWhereTheTimelinePlacesThem) {
        },
        {{"a", 0.25f}, {"b", 1.75f}}},
       {"join after an interval starts with the interval",
-       [](SequenceTest& t, Sequence& s) { s.Append(t.Probe("a", 1.0f)).AppendInterval(0.5f).Join(t.Probe("b", 0.25f)); },
+       [](SequenceTest& t, Sequence& s) {
+         s.Append(t.Probe("a", 1.0f)).AppendInterval(0.5f).Join(t.Probe("b", 0.25f));
+       },
        {{"a", 0.0f}, {"b", 1.0f}}},
       {"an element's delay and loops are part of its length",
        [](SequenceTest& t, Sequence& s) {

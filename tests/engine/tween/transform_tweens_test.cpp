@@ -1,13 +1,13 @@
 // Transform shortcuts: what each one moves, which way rotations turn, and
 // what happens when the object goes away mid-tween.
+#include "engine/tween/transform_tweens.h"
+
 #include <cmath>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/game_object.h"
-#include "engine/tween/transform_tweens.h"
 #include "tests/engine/tween/tween_fixture.h"
 
 namespace engine {
@@ -42,18 +42,36 @@ TEST_F(TransformTweensTest, EachShortcutDrivesItsOwnProperty) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {"Move", [](Transform& t) { return Tweens::Move(t, {1.0f, 2.0f, 3.0f}, 1.0f); },
-       [](const Transform& t) { return t.position(); }, {1.0f, 2.0f, 3.0f}},
-      {"MoveX keeps y and z", [](Transform& t) { return Tweens::MoveX(t, 5.0f, 1.0f); },
-       [](const Transform& t) { return t.position(); }, {5.0f, 1.0f, 1.0f}},
-      {"MoveY keeps x and z", [](Transform& t) { return Tweens::MoveY(t, 5.0f, 1.0f); },
-       [](const Transform& t) { return t.position(); }, {1.0f, 5.0f, 1.0f}},
-      {"LocalMove is relative to the parent", [](Transform& t) { return Tweens::LocalMove(t, {0.0f, 0.0f, 2.0f}, 1.0f); },
-       [](const Transform& t) { return t.position(); }, {10.0f, 0.0f, 2.0f}},
-      {"Scale to a vector", [](Transform& t) { return Tweens::Scale(t, {1.0f, 2.0f, 3.0f}, 1.0f); },
-       [](const Transform& t) { return t.localScale(); }, {1.0f, 2.0f, 3.0f}},
-      {"Scale uniformly", [](Transform& t) { return Tweens::Scale(t, 2.0f, 1.0f); },
-       [](const Transform& t) { return t.localScale(); }, {2.0f, 2.0f, 2.0f}},
+      {"Move",
+       [](Transform& t) {
+         return Tweens::Move(t, {1.0f, 2.0f, 3.0f}, 1.0f);
+       },
+       [](const Transform& t) { return t.position(); },
+       {1.0f, 2.0f, 3.0f}},
+      {"MoveX keeps y and z",
+       [](Transform& t) { return Tweens::MoveX(t, 5.0f, 1.0f); },
+       [](const Transform& t) { return t.position(); },
+       {5.0f, 1.0f, 1.0f}},
+      {"MoveY keeps x and z",
+       [](Transform& t) { return Tweens::MoveY(t, 5.0f, 1.0f); },
+       [](const Transform& t) { return t.position(); },
+       {1.0f, 5.0f, 1.0f}},
+      {"LocalMove is relative to the parent",
+       [](Transform& t) {
+         return Tweens::LocalMove(t, {0.0f, 0.0f, 2.0f}, 1.0f);
+       },
+       [](const Transform& t) { return t.position(); },
+       {10.0f, 0.0f, 2.0f}},
+      {"Scale to a vector",
+       [](Transform& t) {
+         return Tweens::Scale(t, {1.0f, 2.0f, 3.0f}, 1.0f);
+       },
+       [](const Transform& t) { return t.localScale(); },
+       {1.0f, 2.0f, 3.0f}},
+      {"Scale uniformly",
+       [](Transform& t) { return Tweens::Scale(t, 2.0f, 1.0f); },
+       [](const Transform& t) { return t.localScale(); },
+       {2.0f, 2.0f, 2.0f}},
   };
   Transform& parent = GameObject::Create("arm").transform();
   parent.position({10.0f, 0.0f, 0.0f});

@@ -1,9 +1,8 @@
 // Single tweens: values, timing, loops, callbacks, killing and completing.
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/color.h"
 #include "tests/engine/tween/tween_fixture.h"
@@ -69,11 +68,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
 }
 
 TEST_F(TweenTest, CallbacksComeInOrder) {
-  FloatTo(1.0f, 1.0f)
-      .OnStart(Note("start"))
-      .OnUpdate(Note("update"))
-      .OnComplete(Note("complete"))
-      .OnKill(Note("kill"));
+  FloatTo(1.0f, 1.0f).OnStart(Note("start")).OnUpdate(Note("update")).OnComplete(Note("complete")).OnKill(Note("kill"));
   Advance(0.5f, 3);
   EXPECT_EQ(TakeJournal(), (Journal{"start", "update", "update", "complete", "kill"}));
 }
@@ -320,7 +315,8 @@ TEST_F(TweenTest, StaleHandleDoesNothing) {
 }
 
 TEST_F(TweenTest, BadInputIsReportedAndHarmless) {
-  const Tween noGetter = Tweens::To<float>(nullptr, [](float) {}, 1.0f, 1.0f);
+  const Tween noGetter = Tweens::To<float>(
+      nullptr, [](float) {}, 1.0f, 1.0f);
   EXPECT_FALSE(noGetter.IsActive());
   EXPECT_TRUE(log.Contains(log::Level::Error, "needs both a getter and a setter"));
 
