@@ -45,9 +45,8 @@ class RandomUtils {
   static void ReportListTooSmall();
 
   template <typename T, typename IdGetter>
-  static std::ptrdiff_t CountDistinctEligible(const std::vector<T>& elements,
-                                              const std::unordered_set<std::string>& excluded,
-                                              const IdGetter& idGetter);
+  static bool HasDistinctEligible(const std::vector<T>& elements, const std::unordered_set<std::string>& excluded,
+                                  const IdGetter& idGetter, int needed);
 };
 
 template <typename T, typename IdGetter>
@@ -64,7 +63,7 @@ std::optional<std::vector<T>> RandomUtils::RandomDifferentValuesInList(int nbVal
   // size check above yet can leave too few candidates: the rejection loop
   // below would then never end. Counting draws nothing from the generator,
   // so the draws stay those of the plain loop.
-  if (CountDistinctEligible(elements, excluded, idGetter) < nbValues) {
+  if (!HasDistinctEligible(elements, excluded, idGetter, nbValues)) {
     ReportListTooSmall();
     return std::nullopt;
   }
@@ -99,15 +98,16 @@ T RandomUtils::PickRandomElement(const std::vector<T>& elements) {
 }
 
 template <typename T, typename IdGetter>
-std::ptrdiff_t RandomUtils::CountDistinctEligible(const std::vector<T>& elements,
-                                                  const std::unordered_set<std::string>& excluded,
-                                                  const IdGetter& idGetter) {
+bool RandomUtils::HasDistinctEligible(const std::vector<T>& elements, const std::unordered_set<std::string>& excluded,
+                                      const IdGetter& idGetter, int needed) {
+  if (needed <= 0) return true;
   std::unordered_set<std::string> eligible;
   for (const T& element : elements) {
     std::string id = idGetter(element);
     if (!excluded.contains(id)) eligible.insert(std::move(id));
+    if (std::ssize(eligible) >= needed) return true;  // enough found: the usual case stops early
   }
-  return std::ssize(eligible);
+  return false;
 }
 
 }  // namespace game

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/settings/stored_settings.h"
 #include "game/core/game_manager.h"
 
 namespace game {
 
 std::string Stickerbook::GetStickerLevelKey(const engine::Sprite* sticker) {
-  return fmt::format("{0}_{1}", STICKER_LEVEL_KEY, sticker ? sticker->name() : std::string());
+  // "{0}_{1}": built by hand, as every pick reads every subject's level.
+  std::string key = STICKER_LEVEL_KEY;
+  key += '_';
+  if (sticker) key += sticker->name();
+  return key;
 }
 
 int Stickerbook::GetLevel(const engine::Sprite* sticker) {
