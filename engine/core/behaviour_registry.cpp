@@ -49,31 +49,28 @@ void BehaviourRegistry::RunStartAndUpdate() {
   }
 }
 
-void BehaviourRegistry::RunFixedUpdate() {
+// Calls `hook` on each behaviour that existed when the pass began and is
+// live (and, where asked, started) when its turn comes.
+template <typename Hook>
+void BehaviourRegistry::RunPass(bool startedOnly, Hook hook) {
   auto& list = state().behaviours;
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = list[i];
-    if (b && b->live_ && b->started_) b->FixedUpdate();
+    if (b && b->live_ && (!startedOnly || b->started_)) hook(*b);
   }
+}
+
+void BehaviourRegistry::RunFixedUpdate() {
+  RunPass(true, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void BehaviourRegistry::RunLateUpdate() {
-  auto& list = state().behaviours;
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (b && b->live_ && b->started_) b->LateUpdate();
-  }
+  RunPass(true, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void BehaviourRegistry::SendApplicationPause(bool paused) {
-  auto& list = state().behaviours;
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (b && b->live_) b->OnApplicationPause(paused);
-  }
+  RunPass(false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void BehaviourRegistry::CloseHoles() {

@@ -24,6 +24,10 @@ class BehaviourRegistry {
   static void CloseHoles();
   static std::size_t size();
   static void Reset();
+
+ private:
+  template <typename Hook>
+  static void RunPass(bool startedOnly, Hook hook);
 };
 
 }  // namespace engine

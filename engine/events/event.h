@@ -3,51 +3,31 @@
 // listeners added or removed by a listener take effect from the next raise.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
+
+#include "engine/events/subscriber_list.h"
 
 namespace engine {
-
-// Names one subscription so it can be removed again.
-struct Subscription {
-  std::uint64_t id = 0;
-  explicit operator bool() const { return id != 0; }
-};
 
 template <typename... Args>
 class Event {
  public:
   using Listener = std::function<void(Args...)>;
 
-  Subscription Subscribe(Listener listener) {
-    const Subscription subscription{nextId_++};
-    listeners_.push_back({subscription.id, std::move(listener)});
-    return subscription;
-  }
-
-  void Unsubscribe(Subscription subscription) {
-    std::erase_if(listeners_, [&](const Entry& e) { return e.id == subscription.id; });
-  }
+  Subscription Subscribe(Listener listener) { return listeners_.Subscribe(std::move(listener)); }
+  void Unsubscribe(Subscription subscription) { listeners_.Unsubscribe(subscription); }
 
   void Raise(Args... args) const {
     if (listeners_.empty()) return;
-    const std::vector<Entry> snapshot = listeners_;
-    for (const Entry& entry : snapshot) entry.listener(args...);
+    for (const Listener& listener : listeners_.Snapshot()) listener(args...);
   }
 
   bool empty() const { return listeners_.empty(); }
   std::size_t size() const { return listeners_.size(); }
-  void Clear() { listeners_.clear(); }
+  void Clear() { listeners_.Clear(); }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    Listener listener;
-  };
-  std::vector<Entry> listeners_;
-  std::uint64_t nextId_ = 1;
+  SubscriberList<Listener> listeners_;
 };
 
 }  // namespace engine

@@ -21,12 +21,12 @@ bool StaysInsideRoot(const std::filesystem::path& relative) {
 
 std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, std::string_view key,
                                                         Presence presence, std::string_view whatFile) {
-  const std::optional<std::string> written = json.ReadString(key, presence);
+  const std::string expected = fmt::format("the path of {0} relative to the content folder", whatFile);
+  const std::optional<std::string> written = json.ReadString(key, presence, expected);
   if (!written) return std::nullopt;
   const std::filesystem::path relative = std::filesystem::path(*written).lexically_normal();
   if (written->empty() || !StaysInsideRoot(relative)) {
-    json.AddError(key, fmt::format("expected the path of {0} relative to the content folder, found \"{1}\"", whatFile,
-                                   *written));
+    json.AddError(key, fmt::format("expected {0}, found \"{1}\"", expected, *written));
     return std::nullopt;
   }
   std::error_code error;

@@ -121,8 +121,8 @@ void LinkParts(const std::vector<Loaded<Owner>>& owners, const Listing<Owner, Pa
       const std::string field = fmt::format("{0}[{1}]", listing.key, i);
       Part* const part = findPart(name);
       if (part == nullptr) {
-        document.json.AddError(field, fmt::format("expected the name of a {0} (a file {0}.json under {1}/), found "
-                                                  "\"{2}\", which names none",
+        document.json.AddError(field, fmt::format("expected the name of a {0} file under {1}/, found \"{2}\", which "
+                                                  "names none",
                                                   listing.partKind, listing.partFolder, name));
       } else if (const Owner* const listedBy = part->*listing.owner) {
         // Two owners would make the part's back reference ambiguous.

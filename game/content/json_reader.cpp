@@ -183,8 +183,9 @@ void JsonReader::AddError(std::string_view key, std::string message) const {
   AddNodeError(*node_, FieldPath(key), std::move(message));
 }
 
-std::optional<std::string> JsonReader::ReadString(std::string_view key, Presence presence) const {
-  return ReadField(*node_, key, presence, "a string", [](const Json& value) -> std::optional<std::string> {
+std::optional<std::string> JsonReader::ReadString(std::string_view key, Presence presence,
+                                                  std::string_view expected) const {
+  return ReadField(*node_, key, presence, expected, [](const Json& value) -> std::optional<std::string> {
     if (!value.is_string()) return std::nullopt;
     return value.get<std::string>();
   });

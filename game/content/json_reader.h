@@ -39,7 +39,9 @@ class JsonReader {
   // Records a problem with the field `key` of this object.
   void AddError(std::string_view key, std::string message) const;
 
-  std::optional<std::string> ReadString(std::string_view key, Presence presence) const;
+  // `expected` says what the string holds when it is missing or not a string.
+  std::optional<std::string> ReadString(std::string_view key, Presence presence,
+                                        std::string_view expected = "a string") const;
   std::optional<float> ReadNumber(std::string_view key, Presence presence) const;
   // A number from 0 to 1.
   std::optional<float> ReadFraction(std::string_view key, Presence presence) const;

@@ -3,12 +3,10 @@
 // together and waits for the slowest. AsyncEventHandler<> takes no argument.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
-#include "engine/events/event.h"
+#include "engine/events/subscriber_list.h"
 #include "engine/routines/routine.h"
 
 namespace game {
@@ -19,35 +17,19 @@ class AsyncEventHandler {
   // A listener may return an empty Routine: it then counts as one frame.
   using Listener = std::function<engine::Routine(Args...)>;
 
-  engine::Subscription Subscribe(Listener listener) {
-    const engine::Subscription subscription{nextId_++};
-    listeners_.push_back({subscription.id, std::move(listener)});
-    return subscription;
-  }
-  void Unsubscribe(engine::Subscription subscription) {
-    std::erase_if(listeners_, [&](const Entry& e) { return e.id == subscription.id; });
-  }
+  engine::Subscription Subscribe(Listener listener) { return listeners_.Subscribe(std::move(listener)); }
+  void Unsubscribe(engine::Subscription subscription) { listeners_.Unsubscribe(subscription); }
 
   // An event with no listener is empty; raising it waits for nothing.
   bool empty() const { return listeners_.empty(); }
   std::size_t size() const { return listeners_.size(); }
-  void Clear() { listeners_.clear(); }
+  void Clear() { listeners_.Clear(); }
 
   // The listeners as they are now, in subscription order.
-  std::vector<Listener> Snapshot() const {
-    std::vector<Listener> copy;
-    copy.reserve(listeners_.size());
-    for (const Entry& entry : listeners_) copy.push_back(entry.listener);
-    return copy;
-  }
+  std::vector<Listener> Snapshot() const { return listeners_.Snapshot(); }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    Listener listener;
-  };
-  std::vector<Entry> listeners_;
-  std::uint64_t nextId_ = 1;
+  engine::SubscriberList<Listener> listeners_;
 };
 
 }  // namespace game

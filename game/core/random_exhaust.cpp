@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/settings/stored_settings.h"
+#include "engine/text/split_join.h"
 
 namespace game::pick_history {
 namespace {
@@ -12,16 +13,7 @@ constexpr std::string_view kSeparator = ",";
 
 }  // namespace
 
-std::string Join(const std::vector<std::string>& ids, std::string_view separator) {
-  std::string joined;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (i > 0) joined += separator;
-    joined += ids[i];
-  }
-  return joined;
-}
-
-std::string Braced(const std::vector<std::string>& texts) { return "{ " + Join(texts, " ; ") + " }"; }
+std::string Braced(const std::vector<std::string>& texts) { return "{ " + engine::Join(texts, " ; ") + " }"; }
 
 bool CanRecord(const std::string& id) {
   // Either would come back as other ids once the history is read again.
@@ -39,19 +31,11 @@ bool CanRecord(const std::string& id) {
 void Store(const std::string& key, const std::vector<std::string>& ids, int maxSize) {
   const std::size_t keep = std::min(ids.size(), static_cast<std::size_t>(std::max(0, maxSize)));
   const std::vector<std::string> newest(ids.end() - static_cast<std::ptrdiff_t>(keep), ids.end());
-  engine::StoredSettings::SetString(key, Join(newest, kSeparator));
+  engine::StoredSettings::SetString(key, engine::Join(newest, kSeparator));
 }
 
 std::vector<std::string> Load(const std::string& key) {
-  const std::string stored = engine::StoredSettings::GetString(key, "");
-  std::vector<std::string> ids;
-  std::size_t begin = 0;
-  while (begin <= stored.size()) {
-    const std::size_t end = std::min(stored.find(kSeparator, begin), stored.size());
-    if (end > begin) ids.push_back(stored.substr(begin, end - begin));
-    begin = end + 1;
-  }
-  return ids;
+  return engine::SplitDroppingEmpty(engine::StoredSettings::GetString(key, ""), kSeparator[0]);
 }
 
 }  // namespace game::pick_history

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/text/split_join.h"
 #include "game/core/exclusion_mode.h"
 #include "game/core/random_utils.h"
 #include "game/core/text_form.h"
@@ -31,8 +32,6 @@ namespace game {
 // ---- History helpers (the parts that do not depend on T) ----------------------
 namespace pick_history {
 
-// The ids `separator`-joined, with nothing before the first or after the last.
-std::string Join(const std::vector<std::string>& ids, std::string_view separator);
 // "{ a ; b }", and "{  }" for no texts: how lists read in the picker's logs.
 std::string Braced(const std::vector<std::string>& texts);
 // Whether `id` can enter the history; logs an error naming it when not.
@@ -237,7 +236,7 @@ std::optional<T> RandomExhaust<T>::PickAtRandom() const {
   for (const T& element : list) listTexts.push_back(TextForm(element));
   engine::log::Info("Pick element: {0} \nAmong: {1} \nExcluding: {2} \nLastPicked: {{ {3} }}\n",
                     TextForm(drawn->front()), pick_history::Braced(listTexts), pick_history::Braced(excludedIds),
-                    pick_history::Join(lastPicked, " ; "));
+                    engine::Join(lastPicked, " ; "));
   return drawn->front();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/settings/stored_settings.h"
+#include "engine/text/split_join.h"
 
 namespace game {
 namespace {
@@ -26,33 +27,13 @@ void PersistentListString::Remove(const std::string& item) {
 
 void PersistentListString::Reset() { engine::StoredSettings::DeleteKey(key); }
 
-std::vector<std::string> PersistentListString::Split(const std::string& joined) {
-  std::vector<std::string> items;
-  std::size_t begin = 0;
-  while (begin <= joined.size()) {
-    const std::size_t end = std::min(joined.find(kSeparator, begin), joined.size());
-    if (end > begin) items.push_back(joined.substr(begin, end - begin));
-    begin = end + 1;
-  }
-  return items;
-}
-
-std::string PersistentListString::Join(const std::vector<std::string>& items) {
-  std::string joined;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) joined += kSeparator;
-    joined += items[i];
-  }
-  return joined;
-}
-
 void PersistentListString::Serialize(const std::vector<std::string>& newValue) {
-  engine::StoredSettings::SetString(key, Join(newValue));
+  engine::StoredSettings::SetString(key, engine::Join(newValue, std::string_view(&kSeparator, 1)));
 }
 
 std::vector<std::string> PersistentListString::Deserialize() {
   if (!engine::StoredSettings::HasKey(key)) return initialValue;
-  return Split(engine::StoredSettings::GetString(key));
+  return engine::SplitDroppingEmpty(engine::StoredSettings::GetString(key), kSeparator);
 }
 
 }  // namespace game

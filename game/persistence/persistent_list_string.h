@@ -21,9 +21,6 @@ class PersistentListString : public PersistentType<std::vector<std::string>> {
 
   void Reset() override;
 
-  static std::vector<std::string> Split(const std::string& joined);
-  static std::string Join(const std::vector<std::string>& items);
-
  protected:
   void Serialize(const std::vector<std::string>& newValue) override;
   std::vector<std::string> Deserialize() override;

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -356,12 +357,7 @@ const BrokenContent kBrokenContent[] = {
      {"figures/dog_1.json", "picture",
       "expected the picture of its subject \"dog\" (images/dog.png), found images/cat.png"}},
     {"ArmWithoutHandControl",
-     [](ContentFolder& c) {
-       c.Replace("figures/dog_1.json", R"("armPosition": [0.07, 0.03, 0.01],)", R"("armPosition": [0.07, 0.03, 0.01]})");
-       c.Replace("figures/dog_1.json", R"(,
-        "handControl": {)", R"(,
-        "unused": {)");
-     },
+     [](ContentFolder& c) { c.Replace("figures/dog_1.json", "\"handControl\"", "\"handControls\""); },
      {"figures/dog_1.json", std::string(kLeftInitial) + ".handControl",
       "expected an object with five booleans, found nothing"}},
     {"HandControlMissingAFinger",
@@ -418,7 +414,7 @@ const BrokenContent kBrokenContent[] = {
     {"PackNamesAMissingSubject",
      [](ContentFolder& c) { c.Replace("packs/forest.json", "[\"owl\"]", "[\"owl\", \"bat\"]"); },
      {"packs/forest.json", "animals[1]",
-      "expected the name of a subject (a file subject.json under subjects/), found \"bat\", which names none"}},
+      "expected the name of a subject file under subjects/, found \"bat\", which names none"}},
     {"SubjectNamesAMissingFigure", [](ContentFolder& c) { c.Remove("figures/dog_1.json"); },
      {"subjects/dog.json", "figures[0]", "found \"dog_1\", which names none"}},
     {"MissingImageFile", [](ContentFolder& c) { c.Remove("images/owl.png"); },
@@ -473,7 +469,7 @@ TEST_P(BrokenContentTest, IsReportedWithItsFileFieldAndExpectation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContentTest, ::testing::ValuesIn(kBrokenContent),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- The report ---------------------------------------------------------------------
 
@@ -489,7 +485,7 @@ TEST_F(ContentLoaderTest, EveryProblemOfEveryFileIsReportedOneLineEachGroupedByF
             "expected true or false, found nothing\n"
             "figures/dog_1.json: sound: expected the path of a WAV sound relative to the content folder, "
             "found the number 3\n"
-            "packs/forest.json: animals[1]: expected the name of a subject (a file subject.json under subjects/), "
+            "packs/forest.json: animals[1]: expected the name of a subject file under subjects/, "
             "found \"bat\", which names none\n"
             "subjects/cat.json: outline: expected a PNG image at images/cat_outline.png, found no such file\n");
   // What could be read is there all the same, for a tool to show.
