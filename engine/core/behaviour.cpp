@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hook_guard.h"
 #include "engine/core/scene.h"
 #include "engine/routines/routine_scheduler.h"
 
@@ -18,7 +19,7 @@ void Behaviour::enabled(bool value) {
 void Behaviour::RunAwake() {
   if (awoken_) return;
   awoken_ = true;
-  Awake();
+  GuardHook(*this, "Awake", [this] { Awake(); });
 }
 
 void Behaviour::RefreshLive() {
@@ -30,9 +31,9 @@ void Behaviour::RefreshLive() {
   if (shouldBeLive == live_) return;
   live_ = shouldBeLive;
   if (live_) {
-    OnEnable();
+    GuardHook(*this, "OnEnable", [this] { OnEnable(); });
   } else {
-    OnDisable();
+    GuardHook(*this, "OnDisable", [this] { OnDisable(); });
   }
 }
 

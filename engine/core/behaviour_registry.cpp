@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/hook_guard.h"
 
 namespace engine {
 namespace {
@@ -39,38 +40,38 @@ void BehaviourRegistry::RunStartAndUpdate() {
     Behaviour* b = list[i];
     if (b && b->live_ && !b->started_) {
       b->started_ = true;
-      b->Start();
+      GuardHook(*b, "Start", [b] { b->Start(); });
     }
   }
   const std::size_t updating = list.size();
   for (std::size_t i = 0; i < updating; ++i) {
     Behaviour* b = list[i];
-    if (b && b->live_ && b->started_) b->Update();
+    if (b && b->live_ && b->started_) GuardHook(*b, "Update", [b] { b->Update(); });
   }
 }
 
 // Calls `hook` on each behaviour that existed when the pass began and is
 // live (and, where asked, started) when its turn comes.
 template <typename Hook>
-void BehaviourRegistry::RunPass(bool startedOnly, Hook hook) {
+void BehaviourRegistry::RunPass(const char* hookName, bool startedOnly, Hook hook) {
   auto& list = state().behaviours;
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = list[i];
-    if (b && b->live_ && (!startedOnly || b->started_)) hook(*b);
+    if (b && b->live_ && (!startedOnly || b->started_)) GuardHook(*b, hookName, [&] { hook(*b); });
   }
 }
 
 void BehaviourRegistry::RunFixedUpdate() {
-  RunPass(true, [](Behaviour& b) { b.FixedUpdate(); });
+  RunPass("FixedUpdate", true, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void BehaviourRegistry::RunLateUpdate() {
-  RunPass(true, [](Behaviour& b) { b.LateUpdate(); });
+  RunPass("LateUpdate", true, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void BehaviourRegistry::SendApplicationPause(bool paused) {
-  RunPass(false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+  RunPass("OnApplicationPause", false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void BehaviourRegistry::CloseHoles() {

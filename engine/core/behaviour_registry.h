@@ -27,7 +27,7 @@ class BehaviourRegistry {
 
  private:
   template <typename Hook>
-  static void RunPass(bool startedOnly, Hook hook);
+  static void RunPass(const char* hookName, bool startedOnly, Hook hook);
 };
 
 }  // namespace engine

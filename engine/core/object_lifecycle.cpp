@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hook_guard.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/log/log.h"
@@ -75,7 +76,7 @@ void ObjectLifecycle::DestroyObjectNow(GameObject& object) {
         b->destroying_ = true;
         if (b->live_) {
           b->live_ = false;
-          b->OnDisable();
+          GuardHook(*b, "OnDisable", [b] { b->OnDisable(); });
         }
       }
     }
@@ -83,7 +84,7 @@ void ObjectLifecycle::DestroyObjectNow(GameObject& object) {
   for (const Ref<GameObject>& ref : subtree) {
     if (GameObject* o = ref.get()) {
       for (Behaviour* b : BehavioursOf(*o))
-        if (b->awoken_) b->OnDestroy();
+        if (b->awoken_) GuardHook(*b, "OnDestroy", [b] { b->OnDestroy(); });
     }
   }
   GameObject* root = subtree.front().get();
@@ -107,9 +108,9 @@ void ObjectLifecycle::DestroyComponentNow(Component& component) {
     b->destroying_ = true;
     if (b->live_) {
       b->live_ = false;
-      b->OnDisable();
+      GuardHook(*b, "OnDisable", [b] { b->OnDisable(); });
     }
-    if (b->awoken_) b->OnDestroy();
+    if (b->awoken_) GuardHook(*b, "OnDestroy", [b] { b->OnDestroy(); });
   }
   auto& components = object.components_;
   for (std::size_t i = 1; i < components.size(); ++i) {

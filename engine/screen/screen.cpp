@@ -1,6 +1,7 @@
 #include "engine/screen/screen.h"
 
-#include <stdexcept>
+#include "engine/log/log.h"
+
 #include <string>
 
 namespace engine {
@@ -24,16 +25,21 @@ int Screen::height() { return state().height; }
 float Screen::dpi() { return state().dpi; }
 
 void Screen::SetSize(int width, int height) {
+  // A minimised window reports no size: keep the last one rather than
+  // divide by it everywhere.
   if (width <= 0 || height <= 0) {
-    throw std::invalid_argument("Screen::SetSize: width and height must be positive, got " + std::to_string(width) +
-                                " x " + std::to_string(height));
+    log::Warning("Screen::SetSize: ignoring {0} x {1}; width and height must be positive", width, height);
+    return;
   }
   state().width = width;
   state().height = height;
 }
 
 void Screen::SetDpi(float dpi) {
-  if (!(dpi > 0.0f)) throw std::invalid_argument("Screen::SetDpi: dpi must be positive, got " + std::to_string(dpi));
+  if (!(dpi > 0.0f)) {
+    log::Warning("Screen::SetDpi: ignoring {0}; dpi must be positive", dpi);
+    return;
+  }
   state().dpi = dpi;
 }
 

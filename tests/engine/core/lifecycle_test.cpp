@@ -1,4 +1,6 @@
 // The order of life of behaviours: how scenes wake, how objects come and go.
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,19 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
   EXPECT_EQ(TakeJournal(), (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
   EXPECT_FALSE(ref);
   EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+}
+
+class Faulty : public Behaviour {
+ protected:
+  void Update() override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  GameObject::Create("faulty").AddComponent<Faulty>();
+  GameObject::Create("fine").AddComponent<Recorder>("fine");
+  Step(2);
+  EXPECT_EQ(log.Count("Update on 'faulty' failed: broken"), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "fine.Update"), 2);
 }
 
 class Base : public Behaviour {};
