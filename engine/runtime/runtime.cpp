@@ -4,6 +4,7 @@
 #include "engine/core/object_lifecycle.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/static_reset.h"
+#include "engine/ik/finger_rig.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -30,6 +31,7 @@ void Runtime::Step(double realSeconds) {
   RoutineScheduler::ResumeReady();
   Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   BehaviourRegistry::RunLateUpdate();
+  FingerRig::SolveAll();
   ObjectLifecycle::FlushDestroys();
   SceneManager::ProcessPendingLoads();
   BehaviourRegistry::CloseHoles();

@@ -1,8 +1,8 @@
 #include "game/content/asset_cache.h"
 
-#include <system_error>
-
 #include <fmt/format.h>
+
+#include <system_error>
 
 #include "engine/graphics/image_file.h"
 
@@ -19,8 +19,8 @@ bool StaysInsideRoot(const std::filesystem::path& relative) {
 
 }  // namespace
 
-std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, std::string_view key,
-                                                        Presence presence, std::string_view whatFile) {
+std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, std::string_view key, Presence presence,
+                                                        std::string_view whatFile) {
   const std::string expected = fmt::format("the path of {0} relative to the content folder", whatFile);
   const std::optional<std::string> written = json.ReadString(key, presence, expected);
   if (!written) return std::nullopt;

@@ -26,8 +26,7 @@ class AssetCache {
   // The image at the path in `key`, as a sprite named after the file's stem.
   std::shared_ptr<const engine::Sprite> ReadSprite(const JsonReader& json, std::string_view key, Presence presence);
   // The image at the path in `key`, as a texture (shared with its sprite).
-  std::shared_ptr<const engine::Texture2D> ReadTexture(const JsonReader& json, std::string_view key,
-                                                       Presence presence);
+  std::shared_ptr<const engine::Texture2D> ReadTexture(const JsonReader& json, std::string_view key, Presence presence);
   // The WAV file at the path in `key`, as a clip named after the file's stem.
   std::shared_ptr<const engine::AudioClip> ReadSound(const JsonReader& json, std::string_view key, Presence presence);
   // The full path of the existing file named in `key`, for a file another

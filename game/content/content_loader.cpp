@@ -1,5 +1,7 @@
 #include "game/content/content_loader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <map>
 #include <optional>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "game/content/animal_reader.h"
 #include "game/content/asset_cache.h"
@@ -85,11 +85,11 @@ std::vector<Loaded<Asset>> LoadKind(const fs::path& root, std::string_view folde
     const auto first = std::find_if(loaded.begin(), loaded.end(),
                                     [&](const Loaded<Asset>& other) { return other.document.name == document->name; });
     assert(first != loaded.end() && "only names of loaded files are taken");
-    errors.push_back(ContentError{
-        document->file, "",
-        fmt::format("expected a file name of its own (a file's name is its asset's name), found \"{0}\", "
-                    "the name of {1} too",
-                    document->name, first->document.file)});
+    errors.push_back(
+        ContentError{document->file, "",
+                     fmt::format("expected a file name of its own (a file's name is its asset's name), found \"{0}\", "
+                                 "the name of {1} too",
+                                 document->name, first->document.file)});
   }
   return loaded;
 }
@@ -169,11 +169,11 @@ void CheckStartingPack(const std::vector<Loaded<ShadowPack>>& packs, std::vector
     errors.push_back(ContentError{"packs", "", "expected at least one pack file, found none"});
     return;
   }
-  const bool hasStartingPack = std::any_of(packs.begin(), packs.end(), [](const Loaded<ShadowPack>& loaded) {
-    return loaded.asset->starsToUnlock == 0;
-  });
+  const bool hasStartingPack = std::any_of(
+      packs.begin(), packs.end(), [](const Loaded<ShadowPack>& loaded) { return loaded.asset->starsToUnlock == 0; });
   if (!hasStartingPack)
-    errors.push_back(ContentError{"packs", "", "expected a pack with starsToUnlock 0 to start the game with, found none"});
+    errors.push_back(
+        ContentError{"packs", "", "expected a pack with starsToUnlock 0 to start the game with, found none"});
 }
 
 // Subject names are ids in the picked history, which is stored joined with ",".
@@ -195,11 +195,11 @@ void CheckStickerNames(const std::vector<Loaded<ShadowAnimal>>& animals, const A
     if (!animal->picture) continue;
     const auto [known, added] = animalBySticker.emplace(animal->picture->name(), animal);
     if (added || known->second->picture == animal->picture) continue;
-    document.json.AddError("picture", fmt::format("expected a picture whose file name no other subject's picture has, "
-                                                  "found {0}, named like {1} of subject \"{2}\"",
-                                                  assets.SourceOf(animal->picture.get()),
-                                                  assets.SourceOf(known->second->picture.get()),
-                                                  known->second->name()));
+    document.json.AddError(
+        "picture", fmt::format("expected a picture whose file name no other subject's picture has, "
+                               "found {0}, named like {1} of subject \"{2}\"",
+                               assets.SourceOf(animal->picture.get()), assets.SourceOf(known->second->picture.get()),
+                               known->second->name()));
   }
 }
 
@@ -208,9 +208,9 @@ void CheckFigurePictures(const std::vector<Loaded<ShadowFigure>>& figures, const
   for (const auto& [document, figure] : figures) {
     const ShadowAnimal* const animal = figure->animal;
     if (animal == nullptr || !animal->picture || !figure->picture || figure->picture == animal->picture) continue;
-    document.json.AddError("picture", fmt::format("expected the picture of its subject \"{0}\" ({1}), found {2}",
-                                                  animal->name(), assets.SourceOf(animal->picture.get()),
-                                                  assets.SourceOf(figure->picture.get())));
+    document.json.AddError("picture",
+                           fmt::format("expected the picture of its subject \"{0}\" ({1}), found {2}", animal->name(),
+                                       assets.SourceOf(animal->picture.get()), assets.SourceOf(figure->picture.get())));
   }
 }
 
@@ -257,8 +257,8 @@ ContentLibrary ContentLoader::Load(const std::filesystem::path& root) const {
       },
       [&](std::unique_ptr<ShadowFigure> figure) { return library.Add(std::move(figure)); });
 
-  const Listing<ShadowPack, ShadowAnimal> packSubjects{"animals",  "pack", "subject", "subjects", &ShadowPack::animals,
-                                                       &ShadowAnimal::pack};
+  const Listing<ShadowPack, ShadowAnimal> packSubjects{
+      "animals", "pack", "subject", "subjects", &ShadowPack::animals, &ShadowAnimal::pack};
   const Listing<ShadowAnimal, ShadowFigure> subjectFigures{
       "figures", "subject", "figure", "figures", &ShadowAnimal::figures, &ShadowFigure::animal};
   LinkParts(packs, packSubjects, [&](std::string_view name) { return library.FindAnimal(name); });

@@ -1,17 +1,17 @@
 #include "game/content/figure_reader.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "game/content/figure_setting_reader.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<const char*, HandSide>, 2> kHandNames{{{"left", HandSide::Left},
-                                                                     {"right", HandSide::Right}}};
+constexpr std::array<std::pair<const char*, HandSide>, 2> kHandNames{
+    {{"left", HandSide::Left}, {"right", HandSide::Right}}};
 constexpr std::array<std::pair<const char*, Finger>, kFingerCount> kFingerNames{{{"thumb", Finger::Thumb},
                                                                                  {"index", Finger::Index},
                                                                                  {"middle", Finger::Middle},
@@ -43,8 +43,8 @@ OneByOneStep ReadStep(const JsonReader& json, AssetCache& assets) {
 }
 
 OneByOneSettings ReadOneByOneSettings(const JsonReader& json, AssetCache& assets) {
-  OneByOneSettings settings{ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING, ShadowFigure::DEFAULT_RIGHT_ARM_INIT_SETTING,
-                            {}};
+  OneByOneSettings settings{
+      ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING, ShadowFigure::DEFAULT_RIGHT_ARM_INIT_SETTING, {}};
   if (const auto left = json.ReadObject("leftInitialPose", Presence::Optional))
     settings.leftInitialPose = ReadArmInitialSetting(*left, ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING);
   if (const auto right = json.ReadObject("rightInitialPose", Presence::Optional))

@@ -18,9 +18,9 @@ std::string FieldOf(std::size_t finger, const char* suffix) { return std::string
 HandPose ReadHandPose(const JsonReader& json, const HandPose& defaults) {
   HandPose pose = defaults;
   const std::array<Vector3*, kFingerCount> targets{&pose.thumbTarget, &pose.indexTarget, &pose.middleTarget,
-                                                    &pose.ringTarget, &pose.pinkieTarget};
+                                                   &pose.ringTarget, &pose.pinkieTarget};
   const std::array<Vector3*, kFingerCount> tips{&pose.thumbTip, &pose.indexTip, &pose.middleTip, &pose.ringTip,
-                                                 &pose.pinkieTip};
+                                                &pose.pinkieTip};
   for (std::size_t finger = 0; finger < kFingerCount; ++finger) {
     *targets[finger] = json.ReadVector3(FieldOf(finger, "Target"), Presence::Optional).value_or(*targets[finger]);
     *tips[finger] = json.ReadVector3(FieldOf(finger, "Tip"), Presence::Optional).value_or(*tips[finger]);

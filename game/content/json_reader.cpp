@@ -1,13 +1,12 @@
 #include "game/content/json_reader.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <limits>
-#include <set>
-
-#include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace game {
 
@@ -45,16 +44,20 @@ std::string JoinPath(std::string_view parent, std::string_view key) {
 std::string Describe(const Json& value) {
   const std::string written = value.dump();
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return written;
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return written;
     case Json::value_t::string:
       return written.size() <= kLongestQuotedValue ? "the string " + written : "a long string";
-    case Json::value_t::object: return "an object";
+    case Json::value_t::object:
+      return "an object";
     case Json::value_t::array:
       if (value.empty()) return "an empty array";
       if (written.size() <= kLongestQuotedValue) return "the array " + written;
       return fmt::format("an array of {0} values", value.size());
-    default: return "the number " + written;
+    default:
+      return "the number " + written;
   }
 }
 
@@ -119,7 +122,8 @@ auto ReadField(JsonNode& node, std::string_view key, Presence presence, std::str
     return std::nullopt;
   }
   auto result = convert(*value);
-  if (!result) AddNodeError(node, JoinPath(node.path, key), fmt::format("expected {0}, found {1}", expected, Describe(*value)));
+  if (!result)
+    AddNodeError(node, JoinPath(node.path, key), fmt::format("expected {0}, found {1}", expected, Describe(*value)));
   return result;
 }
 
@@ -173,14 +177,8 @@ std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string f
   return JsonReader(std::move(node));
 }
 
-const std::string& JsonReader::file() const { return node_->file; }
-
-std::string JsonReader::FieldPath(std::string_view key) const { return JoinPath(node_->path, key); }
-
-bool JsonReader::Has(std::string_view key) const { return Find(*node_, key) != nullptr; }
-
 void JsonReader::AddError(std::string_view key, std::string message) const {
-  AddNodeError(*node_, FieldPath(key), std::move(message));
+  AddNodeError(*node_, JoinPath(node_->path, key), std::move(message));
 }
 
 std::optional<std::string> JsonReader::ReadString(std::string_view key, Presence presence,
@@ -265,8 +263,7 @@ std::optional<std::vector<std::string>> JsonReader::ReadStringList(std::string_v
                    });
 }
 
-std::optional<std::vector<engine::Vector2>> JsonReader::ReadVector2List(std::string_view key,
-                                                                       Presence presence) const {
+std::optional<std::vector<engine::Vector2>> JsonReader::ReadVector2List(std::string_view key, Presence presence) const {
   return ReadField(*node_, key, presence, "an array of points [[x, y], ...]",
                    [](const Json& value) -> std::optional<std::vector<engine::Vector2>> {
                      if (!value.is_array()) return std::nullopt;

@@ -4,8 +4,9 @@
 // the field's full path and what was expected, and that read gives nothing:
 // a loader reads on past a fault and so reports every fault of a file at once.
 //
-// A field set to null counts as absent. The JSON library stays inside
-// json_reader.cpp; readers see only this interface.
+// A field set to null counts as absent (a required one is reported as
+// null). The JSON library stays inside json_reader.cpp; readers see only
+// this interface.
 #pragma once
 
 #include <memory>
@@ -30,13 +31,11 @@ class JsonReader {
  public:
   // The document in `text`, read from `file`. Malformed JSON (reported with
   // its line and column) or a document that is not an object gives nothing.
+  // Problems go to `errors`, which must outlive every reader made from here.
   static std::optional<JsonReader> Parse(std::string_view text, std::string file, std::vector<ContentError>& errors);
 
-  const std::string& file() const;
-  // The full path of `key` in this object, e.g. "oneByOneSettings.steps[0].finger".
-  std::string FieldPath(std::string_view key) const;
-  bool Has(std::string_view key) const;
-  // Records a problem with the field `key` of this object.
+  // Records a problem with the field `key` of this object, under the field's
+  // full path in the file (e.g. "oneByOneSettings.steps[0].finger").
   void AddError(std::string_view key, std::string message) const;
 
   // `expected` says what the string holds when it is missing or not a string.

@@ -3,14 +3,18 @@
 // pixel by pixel with the figure's low-resolution target; a pixel counts only
 // where it and its four direct neighbours all differ, so edge slivers and
 // single stray pixels count for nothing.
+//
+// Pixels are kept as the 8-bit colours the render holds: two readings of a
+// pixel are the same colour exactly when their bytes are equal, and the red
+// channels are compared as the fractions of 255 they stand for.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/math/color.h"
-#include "engine/math/rect.h"
 
 namespace game {
 
@@ -33,15 +37,13 @@ class RenderTextureComparer {
  private:
   const engine::RenderTexture* rt;
   float pixelDifferentThreshold;
-  engine::Texture2D rtTexReader;
-  engine::Rect rectReadPicture;
-  std::vector<engine::Color> modelColors;  // empty: no model
-  std::vector<engine::Color> rtColors;
+  std::vector<engine::Color32> modelColors;  // empty: no model
+  std::vector<engine::Color32> rtColors;
   int width;
   int height;
-  std::vector<engine::Color> lastRtColors;
-  std::vector<bool> differentPixels;
-  bool compareEveryPixel = false;  // set by SetModel for the next reading
+  std::vector<engine::Color32> lastRtColors;
+  std::vector<std::uint8_t> differentPixels;  // a verdict per pixel, kept between readings
+  bool compareEveryPixel = false;             // set by SetModel for the next reading
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/content/content_loader.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/graphics/image_file.h"
 #include "tests/support/engine_test.h"
@@ -36,10 +36,12 @@ constexpr int kLowResHeight = 12;
 // The images and sounds the valid set names; low-resolution targets are
 // "_low" images at the expected size.
 const char* const kImages[] = {
-    "images/farm_icon.png", "images/farm_background.png", "images/forest_icon.png", "images/cat.png",
-    "images/cat_outline.png", "images/dog.png", "images/owl.png", "shadows/cat_1.png", "shadows/cat_1_step_1.png",
-    "shadows/cat_1_low.png", "shadows/cat_2.png", "shadows/cat_2_low.png", "shadows/dog_1.png",
-    "shadows/dog_1_low.png", "shadows/owl_1.png", "shadows/owl_1_low.png",
+    "images/farm_icon.png",  "images/farm_background.png", "images/forest_icon.png",
+    "images/cat.png",        "images/cat_outline.png",     "images/dog.png",
+    "images/owl.png",        "shadows/cat_1.png",          "shadows/cat_1_step_1.png",
+    "shadows/cat_1_low.png", "shadows/cat_2.png",          "shadows/cat_2_low.png",
+    "shadows/dog_1.png",     "shadows/dog_1_low.png",      "shadows/owl_1.png",
+    "shadows/owl_1_low.png",
 };
 const char* const kSounds[] = {"sounds/meow.wav", "sounds/bark.wav", "sounds/hoot.wav"};
 
@@ -98,8 +100,12 @@ class ContentFolder {
   // A valid PCM header with no samples: the loader only needs the file to be there.
   void WriteSilentWav(const std::string& file) {
     std::ostringstream wav;
-    const auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.put(static_cast<char>(v >> (8 * i))); };
-    const auto put16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) wav.put(static_cast<char>(v >> (8 * i))); };
+    const auto put32 = [&](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) wav.put(static_cast<char>(v >> (8 * i)));
+    };
+    const auto put16 = [&](std::uint16_t v) {
+      for (int i = 0; i < 2; ++i) wav.put(static_cast<char>(v >> (8 * i)));
+    };
     wav << "RIFF";
     put32(36);
     wav << "WAVEfmt ";
@@ -180,8 +186,8 @@ TEST_F(ContentLoaderTest, PackAndSubjectFieldsReadBack) {
   EXPECT_EQ(cat.outline->name(), "cat_outline");
   EXPECT_EQ(cat.pictureOffset, engine::Vector2(4.0f, -2.5f));
   EXPECT_EQ(cat.pictureScale, 1.25f);
-  EXPECT_THAT(cat.starPositions, ::testing::ElementsAre(engine::Vector2(-40, 60), engine::Vector2(0, 70),
-                                                        engine::Vector2(40, 60)));
+  EXPECT_THAT(cat.starPositions,
+              ::testing::ElementsAre(engine::Vector2(-40, 60), engine::Vector2(0, 70), engine::Vector2(40, 60)));
 
   const ShadowAnimal& owl = *library.FindAnimal("owl");
   EXPECT_EQ(owl.outline, nullptr);
@@ -307,20 +313,26 @@ const BrokenContent kBrokenContent[] = {
     {"MalformedJson",
      [](ContentFolder& c) { c.Replace("figures/cat_2.json", "\"sound\": \"sounds/meow.wav\",", "\"sound\" \"x\","); },
      {"figures/cat_2.json", "", "malformed JSON: parse error at line 4, column"}},
-    {"DocumentNotAnObject", [](ContentFolder& c) { c.Write("figures/cat_2.json", "[]"); },
+    {"DocumentNotAnObject",
+     [](ContentFolder& c) { c.Write("figures/cat_2.json", "[]"); },
      {"figures/cat_2.json", "", "expected a JSON object {...}, found an empty array"}},
     {"WrongTypeAtTheTop",
      [](ContentFolder& c) { c.Replace("packs/forest.json", "\"starsToUnlock\": 6", "\"starsToUnlock\": \"6\""); },
      {"packs/forest.json", "starsToUnlock", "expected a whole number of 0 or more, found the string \"6\""}},
     {"WrongTypeDeepDown",
-     [](ContentFolder& c) { c.Replace("figures/cat_1.json", "\"armPosition\": [0.1, 0.02, 0.0]", "\"armPosition\": [0.1, 0.02]"); },
+     [](ContentFolder& c) {
+       c.Replace("figures/cat_1.json", "\"armPosition\": [0.1, 0.02, 0.0]", "\"armPosition\": [0.1, 0.02]");
+     },
      {"figures/cat_1.json", std::string(kLeftInitial) + ".armPosition",
       "expected three numbers [x, y, z], found the array [0.1,0.02]"}},
     {"NegativeStarCount",
      [](ContentFolder& c) { c.Replace("packs/forest.json", "\"starsToUnlock\": 6", "\"starsToUnlock\": -1"); },
      {"packs/forest.json", "starsToUnlock", "expected a whole number of 0 or more, found the number -1"}},
     {"RateAsAPercentage",
-     [](ContentFolder& c) { c.Replace("figures/cat_1.json", "\"shadowFillTargetMatchingRate\": 0.85", "\"shadowFillTargetMatchingRate\": 85"); },
+     [](ContentFolder& c) {
+       c.Replace("figures/cat_1.json", "\"shadowFillTargetMatchingRate\": 0.85",
+                 "\"shadowFillTargetMatchingRate\": 85");
+     },
      {"figures/cat_1.json", "shadowFillTargetMatchingRate", "expected a number from 0 to 1, found the number 85"}},
     {"ColourOutOfRange",
      [](ContentFolder& c) { c.Replace("packs/farm.json", "[1.0, 0.5, 0.25, 1.0]", "[255, 128, 64, 255]"); },
@@ -350,7 +362,8 @@ const BrokenContent kBrokenContent[] = {
        c.Remove("figures/dog_1.json");
      },
      {"subjects/dog.json", "figures", "expected at least one figure name, found an empty array"}},
-    {"PackWithoutSubjects", [](ContentFolder& c) { c.Replace("packs/forest.json", "[\"owl\"]", "[]"); },
+    {"PackWithoutSubjects",
+     [](ContentFolder& c) { c.Replace("packs/forest.json", "[\"owl\"]", "[]"); },
      {"packs/forest.json", "animals", "expected at least one subject name, found an empty array"}},
     {"FigurePictureNotItsSubjects",
      [](ContentFolder& c) { c.Replace("figures/dog_1.json", "\"images/dog.png\"", "\"images/cat.png\""); },
@@ -373,17 +386,21 @@ const BrokenContent kBrokenContent[] = {
         "middleControl": false,
         "ringControl": false,
         "pinkieControl": false
-      })", R"("armPosition": [0.09, 0.03, 0.0])");
+      })",
+                 R"("armPosition": [0.09, 0.03, 0.0])");
      },
      {"figures/cat_1.json", "oneByOneSettings.leftInitialPose.handControl",
       "expected an object with five booleans, found nothing"}},
-    {"DuplicatePackId", [](ContentFolder& c) { c.Replace("packs/forest.json", "\"id\": \"forest\"", "\"id\": \"farm\""); },
+    {"DuplicatePackId",
+     [](ContentFolder& c) { c.Replace("packs/forest.json", "\"id\": \"forest\"", "\"id\": \"farm\""); },
      {"packs/forest.json", "id", "expected an id no other pack has, found \"farm\", the id of pack \"farm\" too"}},
-    {"DuplicateAssetName", [](ContentFolder& c) { c.Copy("figures/cat_2.json", "figures/more/cat_2.json"); },
+    {"DuplicateAssetName",
+     [](ContentFolder& c) { c.Copy("figures/cat_2.json", "figures/more/cat_2.json"); },
      {"figures/more/cat_2.json", "",
       "expected a file name of its own (a file's name is its asset's name), found \"cat_2\", the name of "
       "figures/cat_2.json too"}},
-    {"PackIdWithComma", [](ContentFolder& c) { c.Replace("packs/forest.json", "\"id\": \"forest\"", "\"id\": \"for,est\""); },
+    {"PackIdWithComma",
+     [](ContentFolder& c) { c.Replace("packs/forest.json", "\"id\": \"forest\"", "\"id\": \"for,est\""); },
      {"packs/forest.json", "id", "expected a non-empty id without \",\", found \"for,est\""}},
     {"SubjectNameWithComma",
      [](ContentFolder& c) {
@@ -402,7 +419,9 @@ const BrokenContent kBrokenContent[] = {
      },
      {"packs", "", "expected at least one pack file, found none"}},
     {"LowResTargetMissing",
-     [](ContentFolder& c) { c.Replace("figures/cat_2.json", "\"targetShadowTextureLowRes\": \"shadows/cat_2_low.png\",", ""); },
+     [](ContentFolder& c) {
+       c.Replace("figures/cat_2.json", "\"targetShadowTextureLowRes\": \"shadows/cat_2_low.png\",", "");
+     },
      {"figures/cat_2.json", "targetShadowTextureLowRes",
       "expected the path of a PNG image relative to the content folder, found nothing"}},
     {"LowResTargetOfTheWrongSize",
@@ -415,19 +434,25 @@ const BrokenContent kBrokenContent[] = {
      [](ContentFolder& c) { c.Replace("packs/forest.json", "[\"owl\"]", "[\"owl\", \"bat\"]"); },
      {"packs/forest.json", "animals[1]",
       "expected the name of a subject file under subjects/, found \"bat\", which names none"}},
-    {"SubjectNamesAMissingFigure", [](ContentFolder& c) { c.Remove("figures/dog_1.json"); },
+    {"SubjectNamesAMissingFigure",
+     [](ContentFolder& c) { c.Remove("figures/dog_1.json"); },
      {"subjects/dog.json", "figures[0]", "found \"dog_1\", which names none"}},
-    {"MissingImageFile", [](ContentFolder& c) { c.Remove("images/owl.png"); },
+    {"MissingImageFile",
+     [](ContentFolder& c) { c.Remove("images/owl.png"); },
      {"subjects/owl.json", "picture", "expected a PNG image at images/owl.png, found no such file"}},
-    {"ImageThatDoesNotDecode", [](ContentFolder& c) { c.Write("images/farm_icon.png", "not a picture"); },
-     {"packs/farm.json", "packIcon", "expected a PNG image at images/farm_icon.png, found a file that does not decode"}},
+    {"ImageThatDoesNotDecode",
+     [](ContentFolder& c) { c.Write("images/farm_icon.png", "not a picture"); },
+     {"packs/farm.json", "packIcon",
+      "expected a PNG image at images/farm_icon.png, found a file that does not decode"}},
     {"ImageOutsideTheContentFolder",
      [](ContentFolder& c) { c.Replace("subjects/owl.json", "\"images/owl.png\"", "\"../owl.png\""); },
      {"subjects/owl.json", "picture",
       "expected the path of a PNG image relative to the content folder, found \"../owl.png\""}},
-    {"MissingSoundFile", [](ContentFolder& c) { c.Remove("sounds/bark.wav"); },
+    {"MissingSoundFile",
+     [](ContentFolder& c) { c.Remove("sounds/bark.wav"); },
      {"figures/dog_1.json", "sound", "expected a WAV sound at sounds/bark.wav, found no such file"}},
-    {"MissingAnimationController", [](ContentFolder& c) { c.Remove("animations/cat_1.json"); },
+    {"MissingAnimationController",
+     [](ContentFolder& c) { c.Remove("animations/cat_1.json"); },
      {"figures/cat_1.json", "animationController",
       "expected an animation controller file at animations/cat_1.json, found no such file"}},
 
@@ -440,9 +465,11 @@ const BrokenContent kBrokenContent[] = {
      [](ContentFolder& c) { c.Replace("subjects/owl.json", "[\"owl_1\"]", "[\"owl_1\", \"cat_1\"]"); },
      {"subjects/owl.json", "figures[1]",
       "expected a figure that no other subject lists, found \"cat_1\", already listed by subject \"cat\""}},
-    {"SubjectListedByNoPack", [](ContentFolder& c) { c.Replace("packs/farm.json", "[\"dog\", \"cat\"]", "[\"cat\"]"); },
+    {"SubjectListedByNoPack",
+     [](ContentFolder& c) { c.Replace("packs/farm.json", "[\"dog\", \"cat\"]", "[\"cat\"]"); },
      {"subjects/dog.json", "", "expected to be listed under \"animals\" by one pack, found no pack listing \"dog\""}},
-    {"FigureListedByNoSubject", [](ContentFolder& c) { c.Copy("figures/cat_2.json", "figures/lonely.json"); },
+    {"FigureListedByNoSubject",
+     [](ContentFolder& c) { c.Copy("figures/cat_2.json", "figures/lonely.json"); },
      {"figures/lonely.json", "", "expected to be listed under \"figures\" by one subject"}},
     {"TwoStickersOfOneName",
      [](ContentFolder& c) {
@@ -462,9 +489,9 @@ TEST_P(BrokenContentTest, IsReportedWithItsFileFieldAndExpectation) {
   const ContentLibrary library = Load();
   const ContentError& expected = GetParam().expected;
   EXPECT_FALSE(library.ok());
-  EXPECT_THAT(library.errors(), Contains(AllOf(Field(&ContentError::file, expected.file),
-                                               Field(&ContentError::field, expected.field),
-                                               Field(&ContentError::message, HasSubstr(expected.message)))))
+  EXPECT_THAT(library.errors(),
+              Contains(AllOf(Field(&ContentError::file, expected.file), Field(&ContentError::field, expected.field),
+                             Field(&ContentError::message, HasSubstr(expected.message)))))
       << library.report();
 }
 
