@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/settings/stored_settings.h"
+#include "game/core/next_figure_event.h"
 #include "game/hands/hand_character.h"
 #include "tests/game/core/game_flow_fixture.h"
 
@@ -145,6 +146,16 @@ TEST_F(GameFlowTest, FingerPositionModeMeasuresTheHands) {
   Step(3);
   EXPECT_FLOAT_EQ(manager->currentProgress, 0.75f);
   EXPECT_EQ(manager->currentState, State::InGame) << "0.75 is below the target rate";
+}
+
+TEST_F(GameFlowTest, NextFigureEventInitialisesTheCurrentFigureAgain) {
+  content.AddSubject(content.AddPack("farm", 0), "Cat");
+  BuildScene();
+  PlayUntilInGame();
+  events.clear();
+  engine::GameObject::Create("binding").AddComponent<NextFigureEvent>().NextFigure();
+  EXPECT_TRUE(log.Contains(engine::log::Level::Info, "NextFigure"));
+  EXPECT_EQ(events, (std::vector<std::string>{"init Cat_0"}));
 }
 
 struct RewardCase {
