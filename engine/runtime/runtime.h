@@ -5,9 +5,11 @@
 //   2. fixed steps, as many as game time asks, each with FixedUpdate
 //   3. Start for behaviours that have not started, then Update
 //   4. routines resume
-//   5. tweens advance
-//   6. LateUpdate
-//   7. deferred destroys, background scene loads, stored settings committed
+//   5. tweens advance, then animators
+//   6. LateUpdate (the hands put their IK targets under the circles)
+//   7. the finger IK solves, each solver notifying after its solve
+//   8. the shadow cameras render
+//   9. deferred destroys, background scene loads, stored settings committed
 #pragma once
 
 namespace engine {
