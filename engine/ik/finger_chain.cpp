@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -13,14 +14,30 @@ namespace engine {
 namespace {
 
 // A few candidate values, in the order they were found.
-template <typename T>
+template <typename T, std::size_t Capacity = 2>
 struct Candidates {
-  std::array<T, 2> values{};
-  int count = 0;
-  void Add(const T& value) { values[static_cast<std::size_t>(count++)] = value; }
+  std::array<T, Capacity> values{};
+  std::size_t count = 0;
+  void Add(const T& value) {
+    assert(count < Capacity);
+    values[count++] = value;
+  }
   const T* begin() const { return values.data(); }
   const T* end() const { return values.data() + count; }
 };
+
+// `angle` brought into [-π, π]; every angle here is within a turn of that already.
+float Wrapped(float angle) {
+  if (angle > Pi) return angle - 2.0f * Pi;
+  if (angle < -Pi) return angle + 2.0f * Pi;
+  return angle;
+}
+
+// How far apart two angles in [-π, π] lie going round the shorter way.
+float AngleBetween(float a, float b) {
+  const float apart = std::abs(a - b);
+  return std::min(apart, 2.0f * Pi - apart);
+}
 
 // A joint's allowed turn, in radians.
 struct AngleRange {
@@ -31,11 +48,9 @@ struct AngleRange {
   // `angle` itself when allowed, else the nearer end going round the circle,
   // so a turn of 350° counts as -10°.
   float Clamp(float angle) const {
-    const float wrapped = std::remainder(angle, 2.0f * Pi);
+    const float wrapped = Wrapped(angle);
     if (wrapped >= min && wrapped <= max) return wrapped;
-    const float pastMin = std::abs(std::remainder(wrapped - min, 2.0f * Pi));
-    const float pastMax = std::abs(std::remainder(wrapped - max, 2.0f * Pi));
-    return pastMin <= pastMax ? min : max;
+    return AngleBetween(wrapped, min) <= AngleBetween(wrapped, max) ? min : max;
   }
 };
 
@@ -137,27 +152,73 @@ Candidates<Aim> AimAt(const FingerChain& chain, const Vector3& bent, const Vecto
   return aims;
 }
 
+// The angles, of those offered, whose tip ends nearest the goal; the first on a tie.
+struct Nearest {
+  FingerAngles angles;
+  float error = std::numeric_limits<float>::infinity();  // squared distance
+  void Keep(const FingerChain& chain, const Vector3& goal, const FingerAngles& offered) {
+    const float offeredError = SqrMagnitude(chain.TipAt(offered) - goal);
+    if (offeredError < error) {
+      angles = offered;
+      error = offeredError;
+    }
+  }
+};
+
+// The allowed turns of the three solved joints.
+struct JointRanges {
+  AngleRange spread;
+  AngleRange flex1;
+  AngleRange flex2;
+};
+
+// Passes that each turn one joint at a time to the best it can do within its
+// range, the others held. A goal the joints meet exactly stays met; one they
+// cannot meet (outside the directions the limits allow) comes as near as the
+// joints together can, which clamping each joint once does not. The distance
+// to the goal while one joint turns is a single valley round the circle, so
+// the best allowed turn is the free best clamped to the nearer end.
+constexpr int kSettlingPasses = 3;
+
+FingerAngles Settle(const FingerChain& chain, const Vector3& goal, const JointRanges& ranges, FingerAngles angles) {
+  for (int pass = 0; pass < kSettlingPasses; ++pass) {
+    const Vector3 beforeSpread = Rotate(TipAfterFlex2(chain, angles.flex2), chain.flexAxis1, angles.flex1);
+    angles.spread = ranges.spread.Clamp(AngleAbout(chain.spreadAxis, beforeSpread, goal));
+    const Vector3 goalBeforeSpread = Rotate(goal, chain.spreadAxis, -angles.spread);
+    angles.flex1 = ranges.flex1.Clamp(AngleAbout(chain.flexAxis1, TipAfterFlex2(chain, angles.flex2), goalBeforeSpread));
+    const Vector3 goalBeforeFlex1 = Rotate(goalBeforeSpread, chain.flexAxis1, -angles.flex1);
+    angles.flex2 = ranges.flex2.Clamp(
+        AngleAbout(chain.flexAxis2, chain.tip - chain.joint2, goalBeforeFlex1 - chain.joint2));
+  }
+  return angles;
+}
+
 }  // namespace
 
 FingerAngles FingerChain::Solve(const Vector3& goal, const FingerJointLimits& limits) const {
-  const AngleRange flex1Range(limits.bone1FlexMin, limits.bone1FlexMax);
-  const AngleRange flex2Range(limits.bone2FlexMin, limits.bone2FlexMax);
-  const AngleRange spreadRange(limits.spreadMin, limits.spreadMax);
-
-  FingerAngles best;
-  float bestError = std::numeric_limits<float>::infinity();
+  const JointRanges ranges{{limits.spreadMin, limits.spreadMax},
+                           {limits.bone1FlexMin, limits.bone1FlexMax},
+                           {limits.bone2FlexMin, limits.bone2FlexMax}};
+  Candidates<FingerAngles, 5> starts;
+  Nearest aimed;
   for (const float flex2 : Flex2ForReach(*this, glm::dot(goal, goal))) {
-    const float clampedFlex2 = flex2Range.Clamp(flex2);
+    const float clampedFlex2 = ranges.flex2.Clamp(flex2);
     for (const Aim& aim : AimAt(*this, TipAfterFlex2(*this, clampedFlex2), goal)) {
-      const FingerAngles angles{spreadRange.Clamp(aim.spread), flex1Range.Clamp(aim.flex1), clampedFlex2};
-      const float error = SqrMagnitude(TipAt(angles) - goal);
-      if (error < bestError) {
-        best = angles;
-        bestError = error;
-      }
+      const FingerAngles clamped{ranges.spread.Clamp(aim.spread), ranges.flex1.Clamp(aim.flex1), clampedFlex2};
+      starts.Add(clamped);
+      aimed.Keep(*this, goal, clamped);
     }
   }
-  return best;
+  // Within a hundredth of a millimetre on a finger of ten centimetres.
+  const float metSquared = 1e-8f * glm::dot(tip, tip);
+  if (aimed.error <= metSquared) return aimed.angles;
+
+  // Out of reach. A goal behind the back of the finger is nearest a finger
+  // curled in, a pose that none of the aimed answers settles into.
+  starts.Add({0.0f, ranges.flex1.max, ranges.flex2.max});
+  Nearest settled;
+  for (const FingerAngles& start : starts) settled.Keep(*this, goal, Settle(*this, goal, ranges, start));
+  return settled.angles;
 }
 
 Vector3 FingerChain::TipAt(const FingerAngles& angles) const {

@@ -10,10 +10,15 @@
 //   2. bone 1's spread and flex turn that bent chain so the tip points at the
 //      goal (two rotations about fixed axes), clamped to their limits;
 //   3. of the (up to four) answers the two steps allow, the one whose tip ends
-//      nearest the goal wins, the first one on a tie.
-// So a reachable goal is met exactly, an unreachable one is pointed at with
-// the finger as stretched as the limits allow. No iteration, no randomness:
-// the same chain and goal give the same angles, bit for bit.
+//      nearest the goal wins, the first one on a tie;
+//   4. only when that misses the goal (it is out of reach, or in a direction
+//      the limits forbid): a fixed number of passes that turn one joint at a
+//      time to its best within its range settle each answer, and a curled-in
+//      pose, toward the goal; the nearest result wins.
+// So a reachable goal is met exactly, a far one is pointed at with the finger
+// stretched, and any other comes about as near as the limits allow. No
+// randomness and a fixed amount of work: the same chain and goal give the
+// same angles, bit for bit.
 #pragma once
 
 #include "engine/ik/finger_joint_limits.h"

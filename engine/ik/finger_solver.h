@@ -4,7 +4,8 @@
 // Each solve starts from the bones' default local rotations, then turns bone 1
 // about its flex and spread axes and bone 2 about its flex axis, within the
 // limits; bone 3 keeps its default (the game animates it). A goal out of reach
-// leaves the finger stretched toward it. The solve is analytic (see
+// leaves the finger stretched toward it, or as near as the limits allow. The
+// solve is analytic, with a few fixed passes for goals out of reach (see
 // finger_chain.h), so the same pose and goal give the same bones, bit for bit.
 //
 // The bones must form a chain of direct children (bone 1 → bone 2 → bone 3 →

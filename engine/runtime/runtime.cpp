@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour_registry.h"
 #include "engine/core/object_lifecycle.h"
 #include "engine/core/scene_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/routines/routine_scheduler.h"
 #include "engine/screen/screen.h"
 #include "engine/settings/stored_settings.h"
+#include "engine/shadow/shadow_camera.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 
@@ -30,8 +32,10 @@ void Runtime::Step(double realSeconds) {
   BehaviourRegistry::RunStartAndUpdate();
   RoutineScheduler::ResumeReady();
   Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  Animator::UpdateAll(Time::deltaTime());
   BehaviourRegistry::RunLateUpdate();
   FingerRig::SolveAll();
+  ShadowCamera::RenderAll();
   ObjectLifecycle::FlushDestroys();
   SceneManager::ProcessPendingLoads();
   BehaviourRegistry::CloseHoles();

@@ -2,8 +2,10 @@
 // degenerate goals, the defaults it starts from, and what it tells listeners.
 #include "engine/ik/finger_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -108,6 +110,40 @@ TEST_F(FingerSolverTest, GoalBeyondTheLimitsLeavesTheJointsAtTheirLimits) {
   }
 }
 
+TEST_F(FingerSolverTest, GoalNoPoseFacesComesAsNearAsASweepOfAllowedPoses) {
+  const FingerBones finger = BuildFinger("hand", testing::StraightRest());
+  FingerSolver solver;
+  finger.Bind(solver);
+  // The nearest any pose on a 5° grid of the limits comes to `goal`.
+  auto sweptNearest = [&](const Vector3& goal) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (float spread = -15.0f; spread <= 15.0f; spread += 5.0f)
+      for (float flex1 = -10.0f; flex1 <= 90.0f; flex1 += 5.0f)
+        for (float flex2 = -5.0f; flex2 <= 110.0f; flex2 += 5.0f)
+          nearest = std::min(nearest, Distance(finger.TipAt({spread, flex1, flex2}), goal));
+    return nearest;
+  };
+  struct Case {
+    const char* name;
+    Vector3 goalNearKnuckle;  // in bone 1's frame: +y along the finger, +z where it flexes
+  };
+  const Case cases[] = {
+      {"far behind the back of the hand", {-0.018f, -0.069f, -0.173f}},
+      {"behind the back, to one side", {0.024f, -0.056f, -0.125f}},
+      {"under the palm toward the wrist", {-0.03f, -0.06f, 0.05f}},
+      {"close behind the knuckle", {0.0f, -0.01f, -0.03f}},
+      {"beside the knuckle", {0.08f, 0.01f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    solver.IKPosition = finger.bone1->TransformPoint(c.goalNearKnuckle);
+    solver.Solve();
+    const float reached = Distance(finger.tip->position(), solver.IKPosition);
+    ExpectWithinLimits(finger.Read(), solver.limits);
+    EXPECT_LE(reached, sweptNearest(solver.IKPosition) + 0.0002f);
+  }
+}
+
 TEST_F(FingerSolverTest, GoalsOnTheFingersOwnPointsGiveFiniteBonesWithinLimits) {
   const FingerBones finger = BuildFinger("hand", testing::StraightRest());
   FingerSolver solver;
@@ -157,10 +193,10 @@ TEST_F(FingerSolverTest, SameGoalGivesBitIdenticalBonesWhateverThePoseBefore) {
   const FingerBones finger = BuildFinger("hand", testing::CrookedRest());
   FingerSolver solver;
   finger.Bind(solver);
+  solver.IKPosition = finger.TipAt({-7, 50, 70});
   const Transform* bones[] = {finger.bone1, finger.bone2, finger.bone3};
   auto solveFrom = [&](const JointTurns& before) {
     finger.Pose(before);
-    solver.IKPosition = finger.TipAt({-7, 50, 70});
     solver.Solve();
     std::vector<Quaternion> rotations;
     for (const Transform* bone : bones) rotations.push_back(bone->localRotation());

@@ -1,0 +1,103 @@
+#include "engine/render/font_atlas.h"
+
+#include <stb/stb_truetype.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+struct CodepointRange {
+  char32_t first;
+  int count;
+};
+
+constexpr std::array<CodepointRange, 6> kBakedRanges{{
+    {0x20, 0x7f - 0x20},    // printable ASCII
+    {0xa0, 0x100 - 0xa0},   // Latin-1
+    {0x2013, 2},            // en and em dash
+    {0x2018, 6},            // single and double quotes
+    {0x2026, 1},            // ellipsis
+    {0x20ac, 1},            // euro
+}};
+
+std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
+  const std::optional<std::vector<unsigned char>> data = ReadFile(file);
+  if (!data) {
+    error = "Font '" + file.string() + "' could not be read";
+    return std::nullopt;
+  }
+  stbtt_fontinfo font;
+  if (data->empty() || stbtt_InitFont(&font, data->data(), stbtt_GetFontOffsetForIndex(data->data(), 0)) == 0) {
+    error = "Font '" + file.string() + "' is not a TrueType font";
+    return std::nullopt;
+  }
+
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+  stbtt_pack_context packer;
+  stbtt_PackBegin(&packer, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+  std::vector<std::vector<stbtt_packedchar>> packed;
+  std::vector<stbtt_pack_range> ranges;
+  for (const CodepointRange& range : kBakedRanges) packed.emplace_back(static_cast<std::size_t>(range.count));
+  for (std::size_t i = 0; i < kBakedRanges.size(); ++i) {
+    ranges.push_back({kBakedPixelHeight, static_cast<int>(kBakedRanges[i].first), nullptr, kBakedRanges[i].count,
+                      packed[i].data(), 0, 0});
+  }
+  const int fitted = stbtt_PackFontRanges(&packer, data->data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+  stbtt_PackEnd(&packer);
+  if (fitted == 0) {
+    error = "Font '" + file.string() + "' does not fit its atlas at " + std::to_string(kBakedPixelHeight) + " px";
+    return std::nullopt;
+  }
+
+  FontAtlas atlas;
+  atlas.texture_ = Texture2D(file.stem().string(), kAtlasSize, kAtlasSize);
+  // The packer writes rows from the top; textures keep them from the bottom.
+  for (int y = 0; y < kAtlasSize; ++y) {
+    for (int x = 0; x < kAtlasSize; ++x) {
+      const unsigned char alpha = coverage[static_cast<std::size_t>(y) * kAtlasSize + static_cast<std::size_t>(x)];
+      atlas.texture_.pixels32()[static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize + static_cast<std::size_t>(x)] =
+          Color32{255, 255, 255, alpha};
+    }
+  }
+  const float size = kAtlasSize;
+  for (std::size_t i = 0; i < kBakedRanges.size(); ++i) {
+    for (int k = 0; k < kBakedRanges[i].count; ++k) {
+      const stbtt_packedchar& c = packed[i][static_cast<std::size_t>(k)];
+      Glyph glyph;
+      glyph.quad = Rect::MinMaxRect(c.xoff, -c.yoff2, c.xoff2, -c.yoff);
+      glyph.uv = Rect::MinMaxRect(c.x0 / size, 1.0f - c.y1 / size, c.x1 / size, 1.0f - c.y0 / size);
+      glyph.advance = c.xadvance;
+      atlas.glyphs_.emplace(kBakedRanges[i].first + static_cast<char32_t>(k), glyph);
+    }
+  }
+  int ascent = 0;
+  int descent = 0;
+  int lineGap = 0;
+  stbtt_GetFontVMetrics(&font, &ascent, &descent, &lineGap);
+  const float scale = stbtt_ScaleForPixelHeight(&font, kBakedPixelHeight);
+  atlas.ascent_ = static_cast<float>(ascent) * scale;
+  atlas.descent_ = static_cast<float>(descent) * scale;
+  atlas.lineGap_ = static_cast<float>(lineGap) * scale;
+  return atlas;
+}
+
+const FontAtlas::Glyph& FontAtlas::Find(char32_t character) const {
+  const auto found = glyphs_.find(character);
+  return found != glyphs_.end() ? found->second : glyphs_.at(U'?');
+}
+
+}  // namespace engine

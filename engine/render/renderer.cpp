@@ -1,0 +1,109 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/game_object.h"
+#include "engine/graphics/capsule.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/log/log.h"
+#include "engine/render/capsule_pass.h"
+#include "engine/render/sky_gradient.h"
+#include "engine/render/sky_pass.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/wall_pass.h"
+#include "engine/render/wall_surface.h"
+#include "engine/screen/screen.h"
+#include "engine/shadow/shadow_camera.h"
+
+namespace engine {
+namespace {
+
+void RequireGles3() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const std::string_view text = version != nullptr ? version : "";
+  const std::string_view prefix = "OpenGL ES ";
+  if (!text.starts_with(prefix) || text.size() <= prefix.size() || text[prefix.size()] < '3') {
+    throw std::runtime_error("The renderer needs an OpenGL ES 3.0 context, the current one is '" + std::string(text) +
+                             "'");
+  }
+}
+
+Color SkinColorOf(const Capsule& capsule) {
+  const MeshRenderer* renderer = capsule.GetComponentInParent<MeshRenderer>();
+  if (renderer == nullptr || renderer->sharedMaterial == nullptr) return Renderer::kDefaultSkinColor;
+  return renderer->sharedMaterial->color;
+}
+
+std::vector<CapsulePass::Instance> CollectCapsules() {
+  std::vector<CapsulePass::Instance> instances;
+  for (const Capsule* capsule : FindObjectsOfType<Capsule>()) {
+    const Capsule::Segment placed = capsule->worldSegment();
+    instances.push_back({placed.start, placed.end, placed.radius, SkinColorOf(*capsule)});
+  }
+  return instances;
+}
+
+// The light that throws the shadow lights the hands too; without one they are
+// lit from the eye.
+Vector3 LightPosition(const std::vector<WallSurface*>& walls, const Camera& camera) {
+  for (const WallSurface* wall : walls) {
+    const ShadowCamera* shadow = wall->shadowCamera.get();
+    if (shadow != nullptr && shadow->light != nullptr) return shadow->light->position();
+  }
+  return camera.transform().position();
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  RequireGles3();
+  textures_ = std::make_unique<TextureCache>();
+  sky_ = std::make_unique<SkyPass>();
+  wall_ = std::make_unique<WallPass>();
+  capsules_ = std::make_unique<CapsulePass>();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glClearDepthf(1.0f);
+  glDepthFunc(GL_LESS);
+  glClear(GL_DEPTH_BUFFER_BIT);
+
+  const SkyGradient* sky = FindObjectOfType<SkyGradient>();
+  sky_->Draw(sky != nullptr ? sky->topColor : SkyGradient::kDefaultTopColor,
+             sky != nullptr ? sky->bottomColor : SkyGradient::kDefaultBottomColor);
+  DrawWorld();
+  textures_->EndFrame();
+}
+
+void Renderer::DrawWorld() {
+  const Camera* camera = Camera::main();
+  if (camera == nullptr) {
+    if (!warnedNoCamera_) log::Warning("Renderer: there is no main camera; only the sky and the interface are drawn");
+    warnedNoCamera_ = true;
+    return;
+  }
+  warnedNoCamera_ = false;
+  const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+  const std::vector<WallSurface*> walls = FindObjectsOfType<WallSurface>();
+  for (const WallSurface* wall : walls) wall_->Draw(*wall, viewProjection, *textures_);
+  const std::vector<CapsulePass::Instance> capsules = CollectCapsules();
+  capsules_->Draw(capsules, viewProjection, LightPosition(walls, *camera));
+}
+
+Texture2D Renderer::ReadPixels(std::string name) const {
+  Texture2D picture(std::move(name), Screen::width(), Screen::height());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels32().data());
+  return picture;
+}
+
+}  // namespace engine

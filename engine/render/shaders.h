@@ -1,0 +1,190 @@
+// The renderer's shaders, GLSL ES 3.00: the same sources run on desktop Mesa,
+// on phones and in WebGL 2. Each pair is compiled once when the renderer is made.
+//
+//   sky        a full-screen gradient from the bottom colour to the top one
+//   wall       the wall's colour or picture, darkened where the shadow falls
+//   capsule    one mesh for every capsule, placed and sized per instance, lit
+//              by the scene's point light (diffuse + ambient)
+//   interface  textured, tinted quads of the canvases and text, with the
+//              image fills (horizontal, vertical, radial) cut in the fragment stage
+#pragma once
+
+namespace engine::shaders {
+
+// ---- Sky ---------------------------------------------------------------------------
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+out float vHeight;
+void main() {
+  // One triangle that covers the screen; vHeight is 0 at the bottom edge, 1 at the top.
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  vHeight = corner.y * 0.5 + 0.5;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uTopColor;
+uniform vec4 uBottomColor;
+in float vHeight;
+out vec4 fragColor;
+void main() { fragColor = mix(uBottomColor, uTopColor, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+// ---- Wall ----------------------------------------------------------------------------
+inline constexpr const char* kWallVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;  // (0, 0) to (1, 1) across the wall
+uniform mat4 uModel;            // the unit square at the origin to the wall's rectangle
+uniform mat4 uViewProjection;
+uniform mat4 uShadowProjection;  // world to the clip space of the camera that framed the shadow
+out vec2 vPictureUv;
+out vec4 vShadowClip;
+void main() {
+  vec4 world = uModel * vec4(aCorner - 0.5, 0.0, 1.0);
+  vPictureUv = aCorner;
+  vShadowClip = uShadowProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kWallFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uPicture;
+uniform sampler2D uShadow;
+uniform vec4 uColor;
+uniform float uHasShadow;
+uniform vec2 uShadowTexel;       // one texel of the shadow picture, in uv
+uniform vec2 uShadowDecode;      // the light's red channel, and 1 / (light red - shadow red)
+uniform vec4 uShadowTint;        // what the wall is multiplied by in full shadow (alpha: how much)
+in vec2 vPictureUv;
+in vec4 vShadowClip;
+out vec4 fragColor;
+
+float ShadowAt(vec2 uv) {
+  return clamp((uShadowDecode.x - texture(uShadow, uv).r) * uShadowDecode.y, 0.0, 1.0);
+}
+
+void main() {
+  vec4 wall = uColor * texture(uPicture, vPictureUv);
+  float shade = 0.0;
+  if (uHasShadow > 0.5 && vShadowClip.w > 0.0) {
+    vec2 uv = vShadowClip.xy / vShadowClip.w * 0.5 + 0.5;
+    if (all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)))) {
+      // A 3 x 3 tent over the picture's texels softens its edges once more
+      // where the wall is drawn larger than the shadow was rendered.
+      vec2 d = uShadowTexel;
+      shade = 4.0 * ShadowAt(uv)
+            + 2.0 * (ShadowAt(uv + vec2(d.x, 0.0)) + ShadowAt(uv - vec2(d.x, 0.0))
+                   + ShadowAt(uv + vec2(0.0, d.y)) + ShadowAt(uv - vec2(0.0, d.y)))
+            + ShadowAt(uv + d) + ShadowAt(uv - d)
+            + ShadowAt(uv + vec2(d.x, -d.y)) + ShadowAt(uv + vec2(-d.x, d.y));
+      shade /= 16.0;
+    }
+  }
+  vec3 shaded = wall.rgb * mix(vec3(1.0), uShadowTint.rgb, shade * uShadowTint.a);
+  fragColor = vec4(shaded, wall.a);
+}
+)";
+
+// ---- Capsules --------------------------------------------------------------------------
+inline constexpr const char* kCapsuleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aOffset;  // unit radius, z along the capsule's axis
+layout(location = 1) in float aEnd;    // 0: around the start point, 1: around the end point
+layout(location = 2) in vec3 iStart;
+layout(location = 3) in vec4 iEndRadius;
+layout(location = 4) in vec4 iColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  vec3 axis = iEndRadius.xyz - iStart;
+  float len = length(axis);
+  vec3 n = len > 1e-6 ? axis / len : vec3(0.0, 0.0, 1.0);
+  vec3 helper = abs(n.z) < 0.99 ? vec3(0.0, 0.0, 1.0) : vec3(1.0, 0.0, 0.0);
+  vec3 t = normalize(cross(helper, n));
+  vec3 b = cross(n, t);
+  vec3 direction = aOffset.x * t + aOffset.y * b + aOffset.z * n;
+  vWorld = mix(iStart, iEndRadius.xyz, aEnd) + direction * iEndRadius.w;
+  vNormal = direction;
+  vColor = iColor;
+  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+inline constexpr const char* kCapsuleFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 uLightPosition;
+uniform float uAmbient;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec3 normal = normalize(vNormal);
+  float diffuse = max(dot(normal, normalize(uLightPosition - vWorld)), 0.0);
+  fragColor = vec4(vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse), vColor.a);
+}
+)";
+
+// ---- Interface -------------------------------------------------------------------------
+inline constexpr const char* kInterfaceVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;  // (0, 0) to (1, 1) across the element, for its fill
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aFill;   // method, amount, origin, clockwise
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec2 vLocal;
+out vec4 vColor;
+flat out vec4 vFill;
+void main() {
+  vUv = aUv;
+  vLocal = aLocal;
+  vColor = aColor;
+  vFill = aFill;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kInterfaceFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColor;
+flat in vec4 vFill;
+out vec4 fragColor;
+
+const float kTau = 6.28318530718;
+
+// Whether this point of the element lies in the filled part. Methods: 0 none,
+// 1 horizontal (origin 0 left, 1 right), 2 vertical (0 bottom, 1 top),
+// 3 radial over a full turn (origin 0 bottom, 1 right, 2 top, 3 left).
+bool Filled() {
+  int method = int(vFill.x + 0.5);
+  float amount = vFill.y;
+  int origin = int(vFill.z + 0.5);
+  if (method == 0) return true;
+  if (amount >= 1.0) return true;
+  if (amount <= 0.0) return false;
+  if (method == 1) return origin == 0 ? vLocal.x <= amount : vLocal.x >= 1.0 - amount;
+  if (method == 2) return origin == 0 ? vLocal.y <= amount : vLocal.y >= 1.0 - amount;
+  vec2 p = vLocal - 0.5;
+  float start = float(origin) * 0.25 * kTau - 0.25 * kTau;  // bottom, right, top, left as angles
+  float angle = atan(p.y, p.x);                              // counter-clockwise from +x
+  float sweep = vFill.w > 0.5 ? start - angle : angle - start;
+  sweep = mod(sweep, kTau);
+  return sweep <= amount * kTau;
+}
+
+void main() {
+  if (!Filled()) discard;
+  vec4 color = vColor * texture(uTexture, vUv);
+  if (color.a <= 0.0) discard;
+  fragColor = color;
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,56 @@
+// TextureCache: the GPU copies of the CPU textures drawn this frame. A texture
+// is uploaded the first time it is drawn and again in each frame its pixels
+// changed (the shadow picture changes every frame the hands move; a sprite
+// never does). Changes are found by comparing with the pixels last uploaded,
+// so nothing has to remember to mark a texture dirty. Copies not drawn in a
+// frame are freed at its end.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+class Texture2D;
+
+class TextureCache {
+ public:
+  enum class Filter { Linear, LinearMipmapped };
+
+  TextureCache() = default;
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The GL texture holding `texture`'s current pixels; 0 for a texture with
+  // no pixels, which draws as nothing.
+  unsigned int Acquire(const Texture2D& texture, Filter filter = Filter::Linear);
+  // A one-pixel white texture, for shapes drawn in plain colour.
+  unsigned int White();
+  // Frees the copies not acquired since the last call.
+  void EndFrame();
+
+  // Uploads made since the cache was created (a test's window on the rule above).
+  std::int64_t uploadCount() const { return uploadCount_; }
+
+ private:
+  struct Entry {
+    unsigned int handle = 0;
+    int width = 0;
+    int height = 0;
+    Filter filter = Filter::Linear;
+    std::vector<Color32> uploaded;
+    bool usedThisFrame = false;
+  };
+
+  void Upload(Entry& entry, const Texture2D& texture);
+
+  std::unordered_map<const Texture2D*, Entry> entries_;
+  unsigned int white_ = 0;
+  std::int64_t uploadCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// WallSurface: the wall the hands throw their shadow on, as it is drawn. It is
+// a rectangle of `size` world units centred on its object, in the object's
+// local x-y plane (the wall plane z = wallZ when the object is unrotated
+// there), showing its colour, or its picture tinted by the colour.
+//
+// The shadow is the display picture of `shadowCamera`: each wall point reads
+// the pixel that camera's framing sees it through, so the shadow lands where
+// it was cast. How dark it is, is the wall's own look: the wall is multiplied
+// by `shadowTint` where the shadow is full, by less on its soft edges. The
+// picture's colours only say where the shadow is (light or shadow colour of
+// the camera), so the comparer's colours never show.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/graphics/sprite.h"
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class ShadowCamera;
+
+class WallSurface : public Component {
+ public:
+  WallSurface() = default;
+  WallSurface(const WallSurface& other) = default;
+
+  Vector2 size{4.0f, 8.0f};
+  Color color = Color::white;
+  std::shared_ptr<const Sprite> picture;  // none: plain colour
+  Ref<ShadowCamera> shadowCamera;         // none: no shadow is shown
+  Color shadowTint{0.22f, 0.2f, 0.28f, 0.85f};
+
+  void RemapReferences(const ObjectRemap& remap) override;
+};
+
+}  // namespace engine

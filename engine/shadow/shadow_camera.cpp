@@ -1,0 +1,151 @@
+#include "engine/shadow/shadow_camera.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+
+#include <fmt/core.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/core/find_objects.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/capsule.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/log/log.h"
+#include "engine/shadow/wall_view.h"
+
+namespace engine {
+namespace {
+
+// Cameras that are enabled on active objects, in the order they became so.
+std::vector<ShadowCamera*>& enabledCameras() {
+  static std::vector<ShadowCamera*> cameras;
+  return cameras;
+}
+
+bool IsFinite(const Vector3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
+}  // namespace
+
+ShadowCamera::ShadowCamera(const ShadowCamera& other)
+    : Behaviour(other), light(other.light), wallZ(other.wallZ), shadowColor(other.shadowColor),
+      lightColor(other.lightColor), lowResTarget(other.lowResTarget), displayTarget(other.displayTarget) {}
+
+// A scene torn down without disabling its objects must not leave us listed.
+ShadowCamera::~ShadowCamera() { std::erase(enabledCameras(), this); }
+
+void ShadowCamera::OnEnable() { enabledCameras().push_back(this); }
+
+void ShadowCamera::OnDisable() { std::erase(enabledCameras(), this); }
+
+void ShadowCamera::RemapReferences(const ObjectRemap& remap) { light = remap.Map(light); }
+
+void ShadowCamera::Render() {
+  const std::vector<Capsule*> capsules = FindObjectsOfType<Capsule>();
+  RenderWith(capsules);
+}
+
+void ShadowCamera::RenderAll() {
+  if (enabledCameras().empty()) return;
+  // One walk of the scenes serves every camera of the frame.
+  const std::vector<Capsule*> capsules = FindObjectsOfType<Capsule>();
+  for (ShadowCamera* camera : enabledCameras()) camera->RenderWith(capsules);
+}
+
+void ShadowCamera::RenderWith(std::span<Capsule* const> capsules) {
+  const Camera* framing = CheckSetUp();
+  if (framing == nullptr) return;
+  CollectCasters(capsules);
+  if (lowResTarget != nullptr) Paint(*framing, *lowResTarget, ShadowRasterizer::Edges::Hard);
+  if (displayTarget != nullptr) Paint(*framing, *displayTarget, ShadowRasterizer::Edges::Soft);
+}
+
+const Camera* ShadowCamera::CheckSetUp() {
+  if (!(std::abs(shadowColor.r - lightColor.r) >= kMinimumRedContrast)) {
+    Report(fmt::format("the red channels of shadowColor ({0}) and lightColor ({1}) must be at least {2} apart, or the "
+                       "shadow comparer can hardly tell shadow from light",
+                       shadowColor.r, lightColor.r, kMinimumRedContrast));
+  }
+  const Camera* framing = GetComponent<Camera>();
+  if (framing == nullptr) {
+    Report("needs a Camera on the same object to frame the wall; nothing is rendered");
+    return nullptr;
+  }
+  if (!(framing->fieldOfView > 0.0f && framing->fieldOfView < 180.0f)) {
+    Report(fmt::format("the Camera's fieldOfView must be within (0, 180) degrees, got {0}; nothing is rendered",
+                       framing->fieldOfView));
+    return nullptr;
+  }
+  if (light == nullptr) {
+    Report("light is not set; nothing is rendered");
+    return nullptr;
+  }
+  if (!std::isfinite(wallZ)) {
+    Report(fmt::format("wallZ must be a finite number, got {0}; nothing is rendered", wallZ));
+    return nullptr;
+  }
+  const Vector3 lightPosition = light->position();
+  if (!IsFinite(lightPosition) || lightPosition.z == wallZ) {
+    Report(fmt::format("the light at ({0}, {1}, {2}) must stand off the wall plane z = {3}; nothing is rendered",
+                       lightPosition.x, lightPosition.y, lightPosition.z, wallZ));
+    return nullptr;
+  }
+  if (lowResTarget == nullptr && displayTarget == nullptr) {
+    Report("has neither a lowResTarget nor a displayTarget to render into");
+    return nullptr;
+  }
+  return framing;
+}
+
+void ShadowCamera::CollectCasters(std::span<Capsule* const> capsules) {
+  casters_.clear();
+  const glm::dvec3 lightPosition(light->position());
+  for (const Capsule* capsule : capsules) {
+    const Capsule::Segment placed = capsule->worldSegment();
+    if (!(placed.radius >= 0.0f) || !std::isfinite(placed.radius)) {
+      Report(fmt::format("the Capsule on '{0}' has a radius of {1}, not a finite, non-negative one; it throws no shadow",
+                         capsule->gameObject().name(), placed.radius));
+      continue;
+    }
+    if (!IsFinite(placed.start) || !IsFinite(placed.end)) {
+      Report(fmt::format("the Capsule on '{0}' has an end that is not a finite point; it throws no shadow",
+                         capsule->gameObject().name()));
+      continue;
+    }
+    casters_.emplace_back(placed, lightPosition, static_cast<double>(wallZ));
+  }
+}
+
+void ShadowCamera::Paint(const Camera& framing, RenderTexture& target, ShadowRasterizer::Edges edges) {
+  Texture2D& picture = target.target();
+  if (picture.width() <= 0 || picture.height() <= 0) {
+    Report(fmt::format("the render texture '{0}' has no pixels to render into", target.name()));
+    return;
+  }
+  const Transform& placed = framing.transform();
+  const WallView view(glm::dvec3(placed.position()), glm::dquat(placed.rotation()), framing.fieldOfView,
+                      picture.width(), picture.height(), wallZ);
+  const std::vector<std::uint8_t>& coverage = rasterizer_.Rasterize(view, casters_, edges);
+
+  // Fully lit and fully shaded pixels take the scene's colours exactly; only
+  // the partly covered pixels of a soft edge get a blend.
+  std::array<Color32, ShadowRasterizer::kSamples + 1> palette{};
+  palette.front() = lightColor.ToColor32();
+  palette.back() = shadowColor.ToColor32();
+  for (std::size_t k = 1; k < ShadowRasterizer::kSamples; ++k)
+    palette[k] = Color::Lerp(lightColor, shadowColor, static_cast<float>(k) / ShadowRasterizer::kSamples).ToColor32();
+
+  std::vector<Color32>& pixels = picture.pixels32();
+  assert(pixels.size() == coverage.size() && "a texture holds width × height pixels");
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = palette[coverage[i]];
+}
+
+void ShadowCamera::Report(const std::string& problem) {
+  if (!reportedProblems_.insert(problem).second) return;
+  log::Error("ShadowCamera '{0}': {1}", gameObject().name(), problem);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// ShadowCamera: renders the shadow that every capsule on an active object
+// throws from a point light onto the wall, into render textures that are
+// read back at once (after Render the pixels are in target->contents()).
+//
+// The render covers the part of the wall plane z = wallZ that the Camera on
+// the same object sees: each pixel centre is cast as a ray from that camera
+// onto the wall, with the camera's vertical field of view and the texture's
+// own aspect. A wall point is in shadow when the segment from it to the light
+// comes within a capsule's radius of the capsule's segment (measured in
+// double: see segment_distance.h); only the pixels inside each capsule's
+// bounded shadow are tested (see shadow_rasterizer.h). The same scene always
+// renders the same bytes.
+//
+//   lowResTarget   what the shadow comparer reads: exact, each pixel is
+//                  exactly shadowColor or exactly lightColor;
+//   displayTarget  the picture shown on the wall: the same shadow, with the
+//                  pixels on its edges covered by four samples for soft edges.
+//
+// The runtime renders every enabled camera on an active object once a frame,
+// after the finger IK has solved (RenderAll); the figure baker calls Render
+// itself, so a target silhouette is exactly the game's shadow.
+//
+// Problems of set-up (no Camera beside it, no light, a light on the wall, a
+// capsule with a bad radius, colours too alike for the comparer) are logged as
+// errors once per camera and problem; nothing is rendered while the set-up
+// cannot be, and a bad capsule throws no shadow.
+#pragma once
+
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "engine/shadow/shadow_caster.h"
+#include "engine/shadow/shadow_rasterizer.h"
+
+namespace engine {
+
+class Camera;
+class Capsule;
+class RenderTexture;
+class Transform;
+
+class ShadowCamera : public Behaviour {
+ public:
+  // The comparer calls two pixels different when their red channels are more
+  // than 0.35 apart; shadow and light must stand well clear of that.
+  static constexpr float kMinimumRedContrast = 0.5f;
+
+  ShadowCamera() = default;
+  // A copy renders into the same targets with the same light (or the copied
+  // light, when the light was part of the copied object), and reports its own problems.
+  ShadowCamera(const ShadowCamera& other);
+  ~ShadowCamera() override;
+
+  Transform* light = nullptr;  // its world position is the point light
+  float wallZ = 0.0f;          // the wall plane, world z
+  Color shadowColor = Color::black;
+  Color lightColor = Color::white;
+  RenderTexture* lowResTarget = nullptr;  // not owned; may be null
+  RenderTexture* displayTarget = nullptr;  // not owned; may be null
+
+  // Renders now, enabled or not, with the capsules of the active objects.
+  void Render();
+  // Renders every enabled camera on an active object, in the order they were
+  // enabled (frame step 8).
+  static void RenderAll();
+
+  void RemapReferences(const ObjectRemap& remap) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void RenderWith(std::span<Capsule* const> capsules);
+  // The camera that frames the wall, or nullptr (reported) when the set-up cannot render.
+  const Camera* CheckSetUp();
+  void CollectCasters(std::span<Capsule* const> capsules);
+  void Paint(const Camera& framing, RenderTexture& target, ShadowRasterizer::Edges edges);
+  // Logs `problem` as an error unless this camera has reported it already.
+  void Report(const std::string& problem);
+
+  std::vector<ShadowCaster> casters_;
+  ShadowRasterizer rasterizer_;
+  std::set<std::string> reportedProblems_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/shadow/shadow_caster.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/shadow/segment_distance.h"
+
+namespace engine {
+namespace {
+
+// A box that comes nearer than this share of the light-to-wall distance to
+// the light's plane would be magnified without limit: it is taken as
+// unbounded rather than trusted to a division by almost nothing.
+constexpr double kNearLightShare = 1e-6;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The quick tests decide only when they clear their threshold by this share
+// of it; double rounding in them is some 1e-12 of it at worst, so a point
+// they settle is one the closest distance would settle the same way.
+constexpr double kMargin = 1e-6;
+// Below this squared sine of the angle between a shadow ray and the capsule's
+// segment, the line-to-line tests lose too much to rounding to be trusted.
+constexpr double kWellConditioned = 1e-6;
+// Below this squared length the capsule is a sphere.
+constexpr double kSphereLengthSquared = 1e-24;
+
+}  // namespace
+
+ShadowCaster::ShadowCaster(const Capsule::Segment& capsule, const glm::dvec3& light, double wallZ)
+    : start_(capsule.start), end_(capsule.end), radius_(capsule.radius),
+      radiusSquared_(static_cast<double>(capsule.radius) * capsule.radius), light_(light),
+      along_(end_ - start_), lengthSquared_(glm::dot(along_, along_)), fromStart_(light_ - start_),
+      alongFromStart_(glm::dot(along_, fromStart_)), centreFromLight_((start_ + end_) * 0.5 - light_) {
+  assert(radius_ >= 0.0 && std::isfinite(radius_) && "a caster needs a finite, non-negative radius");
+  assert(light.z != wallZ && "the light must stand off the wall");
+  const double boundingRadius = std::sqrt(lengthSquared_) * 0.5 + radius_;
+  outsideBoundSquared_ = boundingRadius * boundingRadius * (1.0 + kMargin);
+  outsideRadiusSquared_ = radiusSquared_ * (1.0 + kMargin);
+  insideRadiusSquared_ = radiusSquared_ * (1.0 - kMargin);
+  shadowOutline_ = OutlineShadow(wallZ);
+}
+
+bool ShadowCaster::Shades(const glm::dvec3& wallPoint) const {
+  // The ray is light + s·toWall for s in [0, 1]. Distances to lines are
+  // compared through cross products, multiplied out instead of divided.
+  const glm::dvec3 toWall = wallPoint - light_;
+  const double toWallSquared = glm::dot(toWall, toWall);
+  if (radius_ > 0.0) {
+    // Far from the bounding sphere, far from the capsule.
+    const glm::dvec3 offCentre = glm::cross(toWall, centreFromLight_);
+    const double offCentreSquared = glm::dot(offCentre, offCentre);
+    if (offCentreSquared > outsideBoundSquared_ * toWallSquared) return false;
+
+    if (lengthSquared_ <= kSphereLengthSquared) {
+      // A sphere: well inside its cone, with the centre's foot on the ray, is in shadow.
+      const double foot = glm::dot(toWall, centreFromLight_);
+      if (offCentreSquared < insideRadiusSquared_ * toWallSquared && foot > kMargin * toWallSquared &&
+          foot < (1.0 - kMargin) * toWallSquared)
+        return true;
+    } else {
+      const glm::dvec3 normal = glm::cross(toWall, along_);
+      const double normalSquared = glm::dot(normal, normal);
+      if (normalSquared > kWellConditioned * toWallSquared * lengthSquared_) {
+        // The distance between the two lines is |normal · fromStart| / |normal|.
+        const double apart = glm::dot(normal, fromStart_);
+        const double apartSquared = apart * apart;
+        if (apartSquared > outsideRadiusSquared_ * normalSquared) return false;
+        // When the lines come closest inside both segments, that is the segments' distance.
+        const double cross = glm::dot(toWall, along_);
+        const double onRay = glm::dot(toWall, fromStart_);
+        const double rayAt = cross * alongFromStart_ - onRay * lengthSquared_;  // times normalSquared
+        const double capsuleAt = toWallSquared * alongFromStart_ - cross * onRay;
+        const double low = kMargin * normalSquared;
+        const double high = (1.0 - kMargin) * normalSquared;
+        if (apartSquared < insideRadiusSquared_ * normalSquared && rayAt > low && rayAt < high && capsuleAt > low &&
+            capsuleAt < high)
+          return true;
+      }
+    }
+  }
+  return SegmentDistanceSquared(light_, wallPoint, start_, end_) <= radiusSquared_;
+}
+
+std::optional<ShadowOutline> ShadowCaster::OutlineShadow(double wallZ) const {
+  // The capsule lies inside an octagonal prism around its segment, reaching
+  // one radius past each end (a sphere's prism points at the light, which
+  // makes its shadow the tightest). Seen from the light, the prism's part
+  // between the light's plane and the wall, where a shadow ray can meet it,
+  // falls on the wall within the hull of the sixteen corners' shadows, as
+  // long as every corner lies beyond the light's plane.
+  const glm::dvec3 centre = (start_ + end_) * 0.5;
+  const glm::dvec3 axis = glm::normalize(lengthSquared_ > kSphereLengthSquared ? along_ : centre - light_);
+  if (!std::isfinite(axis.x)) return ShadowOutline{};  // a sphere centred on the light
+  const glm::dvec3 helper = std::abs(axis.x) < 0.5 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0);
+  const glm::dvec3 across = glm::normalize(glm::cross(axis, helper));
+  const glm::dvec3 acrossToo = glm::cross(axis, across);
+  // The octagon around a circle of the radius reaches 1 / cos(22.5°) farther at its corners.
+  const double corner = radius_ / std::cos(std::numbers::pi / 8.0);
+  const glm::dvec3 ends[] = {start_ - axis * radius_, end_ + axis * radius_};
+
+  const double towardWall = wallZ > light_.z ? 1.0 : -1.0;
+  const double wallDepth = (wallZ - light_.z) * towardWall;
+  std::array<glm::dvec3, ShadowOutline::kCorners> prism;
+  double nearest = kInfinity;
+  double farthest = -kInfinity;
+  for (std::size_t i = 0; i < prism.size(); ++i) {
+    const double angle = static_cast<double>(i % 8) * std::numbers::pi / 4.0;
+    prism[i] = ends[i / 8] + (across * std::cos(angle) + acrossToo * std::sin(angle)) * corner;
+    const double depth = (prism[i].z - light_.z) * towardWall;
+    nearest = std::min(nearest, depth);
+    farthest = std::max(farthest, depth);
+  }
+  if (farthest < 0.0 || nearest > wallDepth) return std::nullopt;
+  if (nearest <= kNearLightShare * wallDepth) return ShadowOutline{};
+
+  ShadowOutline outline{.bounded = true};
+  for (std::size_t i = 0; i < prism.size(); ++i) {
+    const glm::dvec3 fromLight = prism[i] - light_;
+    const double scale = wallDepth / (fromLight.z * towardWall);
+    outline.corners[i] = glm::dvec2(light_) + glm::dvec2(fromLight) * scale;
+  }
+  return outline;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// ShadowRasterizer: which pixels of a wall view lie in the shadow of a set of
+// casters, and by how much.
+//
+// Cost follows the shadow's area, not pixels × casters: each caster's shadow
+// is outlined on the wall (ShadowCaster::shadowOutline), the outline becomes
+// runs of pixels row by row (ShadowSpans), and only the pixels of those runs
+// that no earlier caster has shaded yet are tested against it. The outlines
+// are conservative, so the result is exactly that of testing every pixel
+// against every caster.
+//
+// A steady frame allocates nothing: the buffers are kept between renders.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/shadow/shadow_caster.h"
+#include "engine/shadow/shadow_spans.h"
+#include "engine/shadow/wall_view.h"
+
+namespace engine {
+
+class ShadowRasterizer {
+ public:
+  // The steps of coverage: a pixel is in shadow by 0 to kSamples quarters.
+  static constexpr std::uint8_t kSamples = 4;
+
+  enum class Edges {
+    Hard,  // one test at each pixel centre: every pixel is lit (0) or in shadow (kSamples)
+    Soft,  // as Hard, then a pixel whose centre differs from a direct neighbour's
+           // is tested at kSamples points spread over it and covered by as many as are shaded
+  };
+
+  // Per pixel, row by row from the bottom up: how many of kSamples parts lie
+  // in shadow. The reference stays valid until the next call.
+  const std::vector<std::uint8_t>& Rasterize(const WallView& view, std::span<const ShadowCaster> casters, Edges edges);
+
+ private:
+  void ShadeCentres(const WallView& view, std::span<const ShadowCaster> casters);
+  void MarkEdges(const WallView& view);
+  void ShadeEdgeSamples(const WallView& view, std::span<const ShadowCaster> casters);
+
+  std::vector<ShadowSpans> spans_;        // per caster, kept with their buffers between frames
+  std::vector<std::uint8_t> coverage_;    // the answer
+  std::vector<std::uint8_t> edgeSamples_;  // per pixel: bits of its shaded samples, or kNotOnEdge
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// Dressing the hands in the selected skin, and the hand preview that follows
+// the sticker book's sliding button.
+#include "game/hands/hand_material.h"
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "game/hands/hand_preview.h"
+#include "game/hands/hand_renderer.h"
+#include "game/skins/skin.h"
+#include "game/skins/skin_manager.h"
+#include "game/ui/sliding_button.h"
+#include "tests/support/engine_test.h"
+
+namespace game::testing {
+namespace {
+
+class HandSkinTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    red.id = "red";
+    red.handMaterial = std::make_shared<engine::Material>(engine::Material{"red", engine::Color::red});
+    notAHand.id = "sky";
+  }
+
+  SkinHand red;
+  Skin notAHand;
+  const std::shared_ptr<const engine::Material> plain =
+      std::make_shared<engine::Material>(engine::Material{"plain", engine::Color::white});
+};
+
+TEST_F(HandSkinTest, HandMaterialPutsTheHandSkinsMaterialOnItsRenderer) {
+  engine::GameObject& hand = engine::GameObject::Create("Hand");
+  engine::MeshRenderer& renderer = hand.AddComponent<engine::MeshRenderer>();
+  renderer.sharedMaterial = plain;
+  HandMaterial& effect = hand.AddComponent<HandMaterial>();
+  EXPECT_EQ(effect.skinCategory(), "Hand");
+  EXPECT_EQ(effect.renderer(), &renderer);
+
+  effect.Apply(red);
+  EXPECT_EQ(renderer.sharedMaterial, red.handMaterial);
+  effect.Apply(notAHand);
+  EXPECT_EQ(renderer.sharedMaterial, red.handMaterial) << "a skin of another kind changes nothing";
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "skin 'sky' is not a hand skin"));
+}
+
+TEST_F(HandSkinTest, HandRendererFollowsTheSelectedSkin) {
+  SkinManager* skins = nullptr;
+  engine::MeshRenderer* renderer = nullptr;
+  LoadTestScene([&](engine::Scene&) {
+    skins = &engine::GameObject::Create("Skins").AddComponent<SkinManager>();
+    engine::GameObject& hand = engine::GameObject::Create("Hand");
+    renderer = &hand.AddComponent<engine::MeshRenderer>();
+    renderer->sharedMaterial = plain;
+    hand.AddComponent<HandRenderer>();
+  });
+
+  skins->OnSkinSelected.Raise(&red);
+  EXPECT_EQ(renderer->sharedMaterial, red.handMaterial);
+  skins->OnSkinSelected.Raise(&notAHand);
+  EXPECT_EQ(renderer->sharedMaterial, red.handMaterial);
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "skin 'sky' is not a hand skin"));
+}
+
+TEST_F(HandSkinTest, HandPreviewShowsAndHidesWithTheSlidingButton) {
+  SlidingButton* button = nullptr;
+  engine::GameObject* preview = nullptr;
+  LoadTestScene([&](engine::Scene&) {
+    button = &engine::GameObject::Create("Stickerbook button").AddComponent<SlidingButton>();
+    preview = &engine::GameObject::Create("Hand preview");
+    preview->AddComponent<HandPreview>().slidingButton = button;
+  });
+
+  button->OnHide.Raise();
+  EXPECT_FALSE(preview->activeSelf());
+  button->OnShow.Raise();
+  EXPECT_TRUE(preview->activeSelf());
+}
+
+TEST_F(HandSkinTest, HandPreviewWithoutButtonIsReported) {
+  LoadTestScene([](engine::Scene&) { engine::GameObject::Create("Hand preview").AddComponent<HandPreview>(); });
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "HandPreview 'Hand preview': slidingButton is not set"));
+}
+
+}  // namespace
+}  // namespace game::testing
