@@ -185,10 +185,11 @@ FingerAngles Settle(const FingerChain& chain, const Vector3& goal, const JointRa
     const Vector3 beforeSpread = Rotate(TipAfterFlex2(chain, angles.flex2), chain.flexAxis1, angles.flex1);
     angles.spread = ranges.spread.Clamp(AngleAbout(chain.spreadAxis, beforeSpread, goal));
     const Vector3 goalBeforeSpread = Rotate(goal, chain.spreadAxis, -angles.spread);
-    angles.flex1 = ranges.flex1.Clamp(AngleAbout(chain.flexAxis1, TipAfterFlex2(chain, angles.flex2), goalBeforeSpread));
+    angles.flex1 =
+        ranges.flex1.Clamp(AngleAbout(chain.flexAxis1, TipAfterFlex2(chain, angles.flex2), goalBeforeSpread));
     const Vector3 goalBeforeFlex1 = Rotate(goalBeforeSpread, chain.flexAxis1, -angles.flex1);
-    angles.flex2 = ranges.flex2.Clamp(
-        AngleAbout(chain.flexAxis2, chain.tip - chain.joint2, goalBeforeFlex1 - chain.joint2));
+    angles.flex2 =
+        ranges.flex2.Clamp(AngleAbout(chain.flexAxis2, chain.tip - chain.joint2, goalBeforeFlex1 - chain.joint2));
   }
   return angles;
 }

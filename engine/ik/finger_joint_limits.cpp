@@ -25,10 +25,10 @@ std::string RangeProblem(const char* name, float min, float max) {
 }  // namespace
 
 std::string FingerJointLimits::Problem() const {
-  for (std::string problem : {AxisProblem("flexAxis", flexAxis), AxisProblem("spreadAxis", spreadAxis),
-                              RangeProblem("bone1Flex", bone1FlexMin, bone1FlexMax),
-                              RangeProblem("bone2Flex", bone2FlexMin, bone2FlexMax),
-                              RangeProblem("spread", spreadMin, spreadMax)})
+  for (std::string problem :
+       {AxisProblem("flexAxis", flexAxis), AxisProblem("spreadAxis", spreadAxis),
+        RangeProblem("bone1Flex", bone1FlexMin, bone1FlexMax), RangeProblem("bone2Flex", bone2FlexMin, bone2FlexMax),
+        RangeProblem("spread", spreadMin, spreadMax)})
     if (!problem.empty()) return problem;
   return {};
 }

@@ -13,8 +13,8 @@
 namespace engine {
 
 struct FingerJointLimits {
-  Vector3 flexAxis{1, 0, 0};    // hinge axis of bones 1 and 2, in each bone's local space
-  Vector3 spreadAxis{0, 0, 1};  // sideways axis of bone 1, in its local space
+  Vector3 flexAxis{1, 0, 0};                    // hinge axis of bones 1 and 2, in each bone's local space
+  Vector3 spreadAxis{0, 0, 1};                  // sideways axis of bone 1, in its local space
   float bone1FlexMin = -10, bone1FlexMax = 90;  // negative = bending backward
   float bone2FlexMin = -5, bone2FlexMax = 110;
   float spreadMin = -15, spreadMax = 15;

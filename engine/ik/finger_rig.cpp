@@ -82,7 +82,9 @@ void FingerRig::SolveAll() {
   // in the list, so rigs that wake during a pass (a listener may activate
   // one) are neither skipped nor solved twice.
   std::uint64_t nextSerial = 0;
-  for (auto next = FirstWithSerialAtLeast(nextSerial); next != rigs().end(); next = FirstWithSerialAtLeast(nextSerial)) {
+  for (;;) {
+    const auto next = FirstWithSerialAtLeast(nextSerial);
+    if (next == rigs().end()) return;
     FingerRig& rig = **next;
     nextSerial = SerialOf(rig) + 1;
     if (rig.isActiveAndEnabled()) rig.Solve();

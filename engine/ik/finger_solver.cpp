@@ -71,7 +71,8 @@ void FingerSolver::BendTowardGoal() {
   // Bone 1's local coordinates at its default rotation: the chain's own frame.
   FingerChain chain;
   chain.joint2 = bone2.localPosition();
-  const Vector3 tipInBone2 = bone3.localPosition() + bone3.localRotation() * (bone3.localScale() * tip->localPosition());
+  const Vector3 tipInBone2 =
+      bone3.localPosition() + bone3.localRotation() * (bone3.localScale() * tip->localPosition());
   chain.tip = chain.joint2 + bone2.localRotation() * (bone2.localScale() * tipInBone2);
   chain.spreadAxis = spreadAxis;
   chain.flexAxis1 = flexAxis;

@@ -40,8 +40,12 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
     error = "Font '" + file.string() + "' could not be read";
     return std::nullopt;
   }
+  // stb_truetype trusts its input beyond the file's signature: the game
+  // reads only the font it ships, and anything else must fail right here.
+  constexpr std::size_t kSmallestHeader = 12;
+  const int offset = data->size() >= kSmallestHeader ? stbtt_GetFontOffsetForIndex(data->data(), 0) : -1;
   stbtt_fontinfo font;
-  if (data->empty() || stbtt_InitFont(&font, data->data(), stbtt_GetFontOffsetForIndex(data->data(), 0)) == 0) {
+  if (offset < 0 || stbtt_InitFont(&font, data->data(), offset) == 0) {
     error = "Font '" + file.string() + "' is not a TrueType font";
     return std::nullopt;
   }

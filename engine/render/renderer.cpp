@@ -87,7 +87,7 @@ void Renderer::Draw() {
 void Renderer::DrawWorld() {
   const Camera* camera = Camera::main();
   if (camera == nullptr) {
-    if (!warnedNoCamera_) log::Warning("Renderer: there is no main camera; only the sky and the interface are drawn");
+    if (!warnedNoCamera_) log::Warning("Renderer: there is no main camera; only the sky is drawn");
     warnedNoCamera_ = true;
     return;
   }

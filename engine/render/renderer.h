@@ -5,11 +5,10 @@
 //   1. the sky: the first SkyGradient's two colours (a default sky without one);
 //   2. the walls (WallSurface), each with its shadow camera's picture laid on it;
 //   3. every capsule of an active object, the hands, lit, in the colour of the
-//      material of the nearest MeshRenderer at or above it (a skin colour without one);
-//   4. the interface.
+//      material of the nearest MeshRenderer at or above it (a skin colour without one).
 //
-// The 3D parts are seen through Camera::main(); without one only the sky and
-// the interface are drawn, and a warning says so once.
+// The 3D parts are seen through Camera::main(); without one only the sky is
+// drawn, and a warning says so once.
 //
 // Everything GL stays in this module's sources: no game file sees a GL type.
 // Make it after the platform has made its context current, and destroy it

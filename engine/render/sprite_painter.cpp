@@ -28,9 +28,9 @@ void SpritePainter::Fill(const Shape& shape, const Color& color) {
   }
 }
 
-std::shared_ptr<const Sprite> SpritePainter::Finish(std::string name) {
+std::shared_ptr<const Sprite> SpritePainter::Finish(std::string name) const {
   Texture2D named(name, picture_.width(), picture_.height());
-  named.pixels32() = std::move(picture_.pixels32());
+  named.pixels32() = picture_.pixels32();
   return std::make_shared<const Sprite>(std::move(name), std::make_shared<const Texture2D>(std::move(named)));
 }
 

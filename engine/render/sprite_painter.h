@@ -23,7 +23,8 @@ class SpritePainter {
   SpritePainter(int width, int height);
 
   void Fill(const Shape& shape, const Color& color);
-  std::shared_ptr<const Sprite> Finish(std::string name);
+  // The picture so far as a sprite; painting may go on for another.
+  std::shared_ptr<const Sprite> Finish(std::string name) const;
 
  private:
   Texture2D picture_;

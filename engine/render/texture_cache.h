@@ -33,7 +33,7 @@ class TextureCache {
   // Frees the copies not acquired since the last call.
   void EndFrame();
 
-  // Uploads made since the cache was created (a test's window on the rule above).
+  // Uploads made since the cache was created: how often pictures went up.
   std::int64_t uploadCount() const { return uploadCount_; }
 
  private:

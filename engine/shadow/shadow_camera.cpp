@@ -58,9 +58,11 @@ void ShadowCamera::RenderAll() {
 void ShadowCamera::RenderWith(std::span<Capsule* const> capsules) {
   const Camera* framing = CheckSetUp();
   if (framing == nullptr) return;
-  CollectCasters(capsules);
-  if (lowResTarget != nullptr) Paint(*framing, *lowResTarget, ShadowRasterizer::Edges::Hard);
-  if (displayTarget != nullptr) Paint(*framing, *displayTarget, ShadowRasterizer::Edges::Soft);
+  const ShadowStage stage{glm::dvec3(light->position()), glm::dvec3(framing->transform().position()),
+                          static_cast<double>(wallZ)};
+  CollectCasters(capsules, stage);
+  if (lowResTarget != nullptr) Paint(*framing, stage, *lowResTarget, ShadowRasterizer::Edges::Hard);
+  if (displayTarget != nullptr) Paint(*framing, stage, *displayTarget, ShadowRasterizer::Edges::Soft);
 }
 
 const Camera* ShadowCamera::CheckSetUp() {
@@ -93,6 +95,12 @@ const Camera* ShadowCamera::CheckSetUp() {
                        lightPosition.x, lightPosition.y, lightPosition.z, wallZ));
     return nullptr;
   }
+  const Vector3 cameraPosition = framing->transform().position();
+  if (!IsFinite(cameraPosition) || cameraPosition.z == wallZ) {
+    Report(fmt::format("the Camera at ({0}, {1}, {2}) must stand off the wall plane z = {3}; nothing is rendered",
+                       cameraPosition.x, cameraPosition.y, cameraPosition.z, wallZ));
+    return nullptr;
+  }
   if (lowResTarget == nullptr && displayTarget == nullptr) {
     Report("has neither a lowResTarget nor a displayTarget to render into");
     return nullptr;
@@ -100,9 +108,8 @@ const Camera* ShadowCamera::CheckSetUp() {
   return framing;
 }
 
-void ShadowCamera::CollectCasters(std::span<Capsule* const> capsules) {
+void ShadowCamera::CollectCasters(std::span<Capsule* const> capsules, const ShadowStage& stage) {
   casters_.clear();
-  const glm::dvec3 lightPosition(light->position());
   for (const Capsule* capsule : capsules) {
     const Capsule::Segment placed = capsule->worldSegment();
     if (!(placed.radius >= 0.0f) || !std::isfinite(placed.radius)) {
@@ -115,19 +122,19 @@ void ShadowCamera::CollectCasters(std::span<Capsule* const> capsules) {
                          capsule->gameObject().name()));
       continue;
     }
-    casters_.emplace_back(placed, lightPosition, static_cast<double>(wallZ));
+    casters_.emplace_back(placed, stage);
   }
 }
 
-void ShadowCamera::Paint(const Camera& framing, RenderTexture& target, ShadowRasterizer::Edges edges) {
+void ShadowCamera::Paint(const Camera& framing, const ShadowStage& stage, RenderTexture& target,
+                         ShadowRasterizer::Edges edges) {
   Texture2D& picture = target.target();
   if (picture.width() <= 0 || picture.height() <= 0) {
     Report(fmt::format("the render texture '{0}' has no pixels to render into", target.name()));
     return;
   }
-  const Transform& placed = framing.transform();
-  const WallView view(glm::dvec3(placed.position()), glm::dquat(placed.rotation()), framing.fieldOfView,
-                      picture.width(), picture.height(), wallZ);
+  const WallView view(stage.camera, glm::dquat(framing.transform().rotation()), framing.fieldOfView, picture.width(),
+                      picture.height(), stage.wallZ);
   const std::vector<std::uint8_t>& coverage = rasterizer_.Rasterize(view, casters_, edges);
 
   // Fully lit and fully shaded pixels take the scene's colours exactly; only

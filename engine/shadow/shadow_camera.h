@@ -20,8 +20,8 @@
 // after the finger IK has solved (RenderAll); the figure baker calls Render
 // itself, so a target silhouette is exactly the game's shadow.
 //
-// Problems of set-up (no Camera beside it, no light, a light on the wall, a
-// capsule with a bad radius, colours too alike for the comparer) are logged as
+// Problems of set-up (no Camera beside it, no light, a light or the camera on
+// the wall, a capsule with a bad radius, colours too alike for the comparer) are logged as
 // errors once per camera and problem; nothing is rendered while the set-up
 // cannot be, and a bad capsule throws no shadow.
 #pragma once
@@ -78,8 +78,8 @@ class ShadowCamera : public Behaviour {
   void RenderWith(std::span<Capsule* const> capsules);
   // The camera that frames the wall, or nullptr (reported) when the set-up cannot render.
   const Camera* CheckSetUp();
-  void CollectCasters(std::span<Capsule* const> capsules);
-  void Paint(const Camera& framing, RenderTexture& target, ShadowRasterizer::Edges edges);
+  void CollectCasters(std::span<Capsule* const> capsules, const ShadowStage& stage);
+  void Paint(const Camera& framing, const ShadowStage& stage, RenderTexture& target, ShadowRasterizer::Edges edges);
   // Logs `problem` as an error unless this camera has reported it already.
   void Report(const std::string& problem);
 

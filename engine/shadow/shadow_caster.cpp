@@ -33,59 +33,88 @@ constexpr double kSphereLengthSquared = 1e-24;
 
 }  // namespace
 
-ShadowCaster::ShadowCaster(const Capsule::Segment& capsule, const glm::dvec3& light, double wallZ)
+ShadowCaster::ShadowCaster(const Capsule::Segment& capsule, const ShadowStage& stage)
     : start_(capsule.start), end_(capsule.end), radius_(capsule.radius),
-      radiusSquared_(static_cast<double>(capsule.radius) * capsule.radius), light_(light),
+      radiusSquared_(static_cast<double>(capsule.radius) * capsule.radius), light_(stage.light),
+      cameraFromLight_(stage.camera - stage.light), inverseReach_(1.0 / (stage.wallZ - stage.camera.z)),
       along_(end_ - start_), lengthSquared_(glm::dot(along_, along_)), fromStart_(light_ - start_),
       alongFromStart_(glm::dot(along_, fromStart_)), centreFromLight_((start_ + end_) * 0.5 - light_) {
   assert(radius_ >= 0.0 && std::isfinite(radius_) && "a caster needs a finite, non-negative radius");
-  assert(light.z != wallZ && "the light must stand off the wall");
+  assert(stage.light.z != stage.wallZ && "the light must stand off the wall");
+  assert(stage.camera.z != stage.wallZ && "the camera must stand off the wall");
   const double boundingRadius = std::sqrt(lengthSquared_) * 0.5 + radius_;
   outsideBoundSquared_ = boundingRadius * boundingRadius * (1.0 + kMargin);
   outsideRadiusSquared_ = radiusSquared_ * (1.0 + kMargin);
   insideRadiusSquared_ = radiusSquared_ * (1.0 - kMargin);
-  shadowOutline_ = OutlineShadow(wallZ);
+  deepRadiusSquared_ = radiusSquared_ * (1.0 - kDeepShare) * (1.0 - kDeepShare) * (1.0 - kMargin);
+  shadowOutline_ = OutlineShadow(stage.wallZ);
 }
 
-bool ShadowCaster::Shades(const glm::dvec3& wallPoint) const {
-  // The ray is light + s·toWall for s in [0, 1]. Distances to lines are
-  // compared through cross products, multiplied out instead of divided.
-  const glm::dvec3 toWall = wallPoint - light_;
-  const double toWallSquared = glm::dot(toWall, toWall);
+ShadowCaster::Shade ShadowCaster::Classify(const glm::dvec3& direction) const {
+  // The shadow ray runs from the light to the wall point, light + s·toWall
+  // for s in [0, 1]. It is handled as toWall · scale for a positive scale
+  // that needs no division: every test below compares quantities of the same
+  // power of the scale (or is multiplied out to), so the scale drops out.
+  const double scale = direction.z * inverseReach_;
+  if (!(scale > 0.0)) return Shade::Lit;  // the ray meets the wall behind the camera, or never
+  const glm::dvec3 toWall = direction + cameraFromLight_ * scale;
   if (radius_ > 0.0) {
-    // Far from the bounding sphere, far from the capsule.
-    const glm::dvec3 offCentre = glm::cross(toWall, centreFromLight_);
-    const double offCentreSquared = glm::dot(offCentre, offCentre);
-    if (offCentreSquared > outsideBoundSquared_ * toWallSquared) return false;
-
-    if (lengthSquared_ <= kSphereLengthSquared) {
-      // A sphere: well inside its cone, with the centre's foot on the ray, is in shadow.
-      const double foot = glm::dot(toWall, centreFromLight_);
-      if (offCentreSquared < insideRadiusSquared_ * toWallSquared && foot > kMargin * toWallSquared &&
-          foot < (1.0 - kMargin) * toWallSquared)
-        return true;
-    } else {
-      const glm::dvec3 normal = glm::cross(toWall, along_);
-      const double normalSquared = glm::dot(normal, normal);
-      if (normalSquared > kWellConditioned * toWallSquared * lengthSquared_) {
-        // The distance between the two lines is |normal · fromStart| / |normal|.
-        const double apart = glm::dot(normal, fromStart_);
-        const double apartSquared = apart * apart;
-        if (apartSquared > outsideRadiusSquared_ * normalSquared) return false;
-        // When the lines come closest inside both segments, that is the segments' distance.
-        const double cross = glm::dot(toWall, along_);
-        const double onRay = glm::dot(toWall, fromStart_);
-        const double rayAt = cross * alongFromStart_ - onRay * lengthSquared_;  // times normalSquared
-        const double capsuleAt = toWallSquared * alongFromStart_ - cross * onRay;
-        const double low = kMargin * normalSquared;
-        const double high = (1.0 - kMargin) * normalSquared;
-        if (apartSquared < insideRadiusSquared_ * normalSquared && rayAt > low && rayAt < high && capsuleAt > low &&
-            capsuleAt < high)
-          return true;
-      }
+    switch (QuickVerdict(toWall, scale)) {
+      case Verdict::Lit: return Shade::Lit;
+      case Verdict::Shaded: return Shade::Shaded;
+      case Verdict::Deep: return Shade::Deep;
+      case Verdict::Unsure: break;
     }
   }
-  return SegmentDistanceSquared(light_, wallPoint, start_, end_) <= radiusSquared_;
+  const bool shaded = SegmentDistanceSquared(light_, light_ + toWall / scale, start_, end_) <= radiusSquared_;
+  return shaded ? Shade::Shaded : Shade::Lit;
+}
+
+ShadowCaster::Verdict ShadowCaster::QuickVerdict(const glm::dvec3& toWall, double scale) const {
+  const double toWallSquared = glm::dot(toWall, toWall);
+  // Far from the bounding sphere, far from the capsule.
+  const glm::dvec3 offCentre = glm::cross(toWall, centreFromLight_);
+  if (glm::dot(offCentre, offCentre) > outsideBoundSquared_ * toWallSquared) return Verdict::Lit;
+  if (lengthSquared_ <= kSphereLengthSquared) return PointVerdict(toWall, toWallSquared, scale, centreFromLight_);
+
+  const glm::dvec3 normal = glm::cross(toWall, along_);
+  const double normalSquared = glm::dot(normal, normal);
+  if (normalSquared <= kWellConditioned * toWallSquared * lengthSquared_) return Verdict::Unsure;
+  // The distance between the two lines is |normal · fromStart| / |normal|.
+  const double apart = glm::dot(normal, fromStart_);
+  const double apartSquared = apart * apart;
+  if (apartSquared > outsideRadiusSquared_ * normalSquared) return Verdict::Lit;
+
+  // Where the lines come closest, as shares of each segment (times normalSquared).
+  const double cross = glm::dot(toWall, along_);
+  const double onRay = glm::dot(toWall, fromStart_);
+  const double rayAt = (cross * alongFromStart_ - onRay * lengthSquared_) * scale;
+  const double capsuleAt = toWallSquared * alongFromStart_ - cross * onRay;
+  const double low = kMargin * normalSquared;
+  const double high = (1.0 - kMargin) * normalSquared;
+  if (!(rayAt > low && rayAt < high)) return Verdict::Unsure;
+  if (capsuleAt > low && capsuleAt < high) {
+    // Inside both segments: the lines' distance is the segments'.
+    if (apartSquared < deepRadiusSquared_ * normalSquared) return Verdict::Deep;
+    return apartSquared < insideRadiusSquared_ * normalSquared ? Verdict::Shaded : Verdict::Unsure;
+  }
+  // Past an end of the capsule's segment: its closest point is that end.
+  if (capsuleAt < -low) return PointVerdict(toWall, toWallSquared, scale, -fromStart_);
+  if (capsuleAt > normalSquared + low) return PointVerdict(toWall, toWallSquared, scale, along_ - fromStart_);
+  return Verdict::Unsure;
+}
+
+ShadowCaster::Verdict ShadowCaster::PointVerdict(const glm::dvec3& toWall, double toWallSquared, double scale,
+                                                 const glm::dvec3& pointFromLight) const {
+  // Only a foot of the point well inside the ray makes the line's distance the segment's.
+  const double foot = glm::dot(toWall, pointFromLight) * scale;
+  if (!(foot > kMargin * toWallSquared && foot < (1.0 - kMargin) * toWallSquared)) return Verdict::Unsure;
+  const glm::dvec3 off = glm::cross(toWall, pointFromLight);
+  const double offSquared = glm::dot(off, off);
+  if (offSquared > outsideRadiusSquared_ * toWallSquared) return Verdict::Lit;
+  if (offSquared < deepRadiusSquared_ * toWallSquared) return Verdict::Deep;
+  if (offSquared < insideRadiusSquared_ * toWallSquared) return Verdict::Shaded;
+  return Verdict::Unsure;
 }
 
 std::optional<ShadowOutline> ShadowCaster::OutlineShadow(double wallZ) const {

@@ -1,7 +1,7 @@
 // ShadowCaster: one capsule as the shadow camera sees it, in double, with the
-// light and the wall it throws its shadow between. It answers two questions:
-// is this wall point in my shadow (exact), and where on the wall can my shadow
-// fall at all (a bound, so the camera tests only the pixels there).
+// light, the wall and the camera of one render. It answers two questions: is
+// the wall point a camera ray meets in my shadow (exact), and where on the
+// wall can my shadow fall at all (a bound, so only the pixels there are tested).
 #pragma once
 
 #include <array>
@@ -14,6 +14,14 @@
 
 namespace engine {
 
+// Where the light, the wall plane z = wallZ and the camera stand for one
+// render. Neither the light nor the camera lies on the wall plane.
+struct ShadowStage {
+  glm::dvec3 light{0.0};
+  glm::dvec3 camera{0.0, 0.0, 1.0};
+  double wallZ = 0.0;
+};
+
 // Where on the wall a shadow can fall: within the convex hull of `corners`
 // (world x and y on the wall plane), or anywhere when it is not `bounded`.
 struct ShadowOutline {
@@ -25,22 +33,42 @@ struct ShadowOutline {
 
 class ShadowCaster {
  public:
-  // `capsule` in world space, with a finite, non-negative radius; the light
-  // must not lie on the wall plane z = wallZ.
-  ShadowCaster(const Capsule::Segment& capsule, const glm::dvec3& light, double wallZ);
+  // `capsule` in world space, with a finite, non-negative radius.
+  ShadowCaster(const Capsule::Segment& capsule, const ShadowStage& stage);
 
-  // Whether the segment from `wallPoint` to the light comes within the
-  // capsule's radius of its segment: the light is hidden from that point.
-  // Most points are settled by tests that need no division (see the .cpp);
+  // How the wall point that the camera ray along `direction` meets stands to
+  // the shadow. It is in shadow when the segment from it to the light comes
+  // within the capsule's radius of the capsule's segment; a ray that never
+  // meets the wall ahead sees no shadow.
+  enum class Shade {
+    Lit,
+    Shaded,
+    // Shaded with room to spare: within the shadow of the capsule made
+    // thinner by kDeepShare of its radius. That shadow is convex, and so is
+    // its picture, so every picture point between two Deep ones is Shaded.
+    Deep,
+  };
+  static constexpr double kDeepShare = 1e-3;
+
+  // Most rays are settled by tests that need no division (see the .cpp);
   // they keep a margin far above double rounding, so the answer is always
   // that of the closest distance itself.
-  bool Shades(const glm::dvec3& wallPoint) const;
+  Shade Classify(const glm::dvec3& direction) const;
+  bool Shades(const glm::dvec3& direction) const { return Classify(direction) != Shade::Lit; }
   // An outline on the wall of every point this capsule shades, or nothing
   // when it shades none (it lies wholly behind the wall or behind the light).
   // A capsule that reaches the light's own plane has no bound.
   const std::optional<ShadowOutline>& shadowOutline() const { return shadowOutline_; }
 
  private:
+  enum class Verdict { Lit, Shaded, Deep, Unsure };
+
+  // The tests without division, on the way from the light to the wall point
+  // scaled by `scale`; Unsure leaves it to the closest distance itself.
+  Verdict QuickVerdict(const glm::dvec3& toWall, double scale) const;
+  // When the capsule's closest point to the ray is `pointFromLight` (from the light).
+  Verdict PointVerdict(const glm::dvec3& toWall, double toWallSquared, double scale,
+                       const glm::dvec3& pointFromLight) const;
   std::optional<ShadowOutline> OutlineShadow(double wallZ) const;
 
   glm::dvec3 start_;
@@ -50,7 +78,13 @@ class ShadowCaster {
   glm::dvec3 light_;
   std::optional<ShadowOutline> shadowOutline_;
 
-  // For the quick tests, everything measured from the light.
+  // A camera ray c + k·direction meets the wall at k = reach / direction.z;
+  // scaled by direction.z / reach, the way from the light to that point is
+  // direction + cameraFromLight · (direction.z / reach), with no division.
+  glm::dvec3 cameraFromLight_;  // camera - light
+  double inverseReach_;         // 1 / (wallZ - camera.z)
+
+  // For the quick tests, measured from the light.
   glm::dvec3 along_;          // end - start
   double lengthSquared_;      // along · along; a sphere when (almost) zero
   glm::dvec3 fromStart_;      // light - start
@@ -59,6 +93,7 @@ class ShadowCaster {
   double outsideBoundSquared_;    // beyond the bounding sphere, with the margin
   double outsideRadiusSquared_;   // beyond the radius, with the margin
   double insideRadiusSquared_;    // within the radius, with the margin
+  double deepRadiusSquared_;      // within the thinner radius of Deep, with the margin
 };
 
 }  // namespace engine

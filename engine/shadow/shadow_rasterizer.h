@@ -5,8 +5,13 @@
 // is outlined on the wall (ShadowCaster::shadowOutline), the outline becomes
 // runs of pixels row by row (ShadowSpans), and only the pixels of those runs
 // that no earlier caster has shaded yet are tested against it. The outlines
-// are conservative, so the result is exactly that of testing every pixel
-// against every caster.
+// are conservative, so the pixel centres come out exactly as testing every
+// pixel against every caster would have them.
+//
+// Soft edges: a pixel whose centre differs from a direct neighbour's is
+// tested again at kSamples points spread over it, against the casters that
+// shade its own centre or its neighbours' (a sliver thinner than a pixel that
+// shades none of those centres is left out of the blend).
 //
 // A steady frame allocates nothing: the buffers are kept between renders.
 #pragma once
@@ -28,8 +33,7 @@ class ShadowRasterizer {
 
   enum class Edges {
     Hard,  // one test at each pixel centre: every pixel is lit (0) or in shadow (kSamples)
-    Soft,  // as Hard, then a pixel whose centre differs from a direct neighbour's
-           // is tested at kSamples points spread over it and covered by as many as are shaded
+    Soft,  // as Hard, then the pixels on the shadow's edges are covered by kSamples tests each
   };
 
   // Per pixel, row by row from the bottom up: how many of kSamples parts lie
@@ -38,12 +42,13 @@ class ShadowRasterizer {
 
  private:
   void ShadeCentres(const WallView& view, std::span<const ShadowCaster> casters);
-  void MarkEdges(const WallView& view);
+  void FindEdges(const WallView& view);
   void ShadeEdgeSamples(const WallView& view, std::span<const ShadowCaster> casters);
 
   std::vector<ShadowSpans> spans_;        // per caster, kept with their buffers between frames
+  std::vector<std::uint16_t> shadedBy_;  // per pixel: 1 + the first caster that shades its centre, or 0
   std::vector<std::uint8_t> coverage_;    // the answer
-  std::vector<std::uint8_t> edgeSamples_;  // per pixel: bits of its shaded samples, or kNotOnEdge
+  std::vector<std::size_t> edges_;        // pixels whose centre differs from a direct neighbour's
 };
 
 }  // namespace engine

@@ -20,17 +20,6 @@ WallView::WallView(const glm::dvec3& position, const glm::dquat& rotation, doubl
   assert(width > 0 && height > 0 && "a picture has at least one pixel");
 }
 
-std::optional<glm::dvec3> WallView::WallPointAt(double x, double y) const {
-  const glm::dvec3 inCamera{x * slopePerPixelX_ - halfWidthSlope_, y * slopePerPixelY_ - halfHeightSlope_, 1.0};
-  const glm::dvec3 direction = cameraToWorld_ * inCamera;
-  if (direction.z == 0.0) return std::nullopt;
-  const double distance = (wallZ_ - position_.z) / direction.z;
-  if (!(distance > 0.0)) return std::nullopt;
-  glm::dvec3 onWall = position_ + direction * distance;
-  onWall.z = wallZ_;  // on the plane exactly, not within a rounding of it
-  return onWall;
-}
-
 std::optional<glm::dvec2> WallView::PictureOf(const glm::dvec2& wallPoint) const {
   const glm::dvec3 inCamera = worldToCamera_ * (glm::dvec3(wallPoint, wallZ_) - position_);
   if (!(inCamera.z > 0.0)) return std::nullopt;

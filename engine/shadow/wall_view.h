@@ -1,6 +1,6 @@
-// WallView: what a camera sees of the wall plane through the pixels of one
-// picture. Each pixel centre is cast as a ray from the camera onto the plane
-// z = wallZ, and a wall point maps back to where the picture shows it. The
+// WallView: how a camera sees the wall plane z = wallZ through the pixels of
+// one picture: the ray through each picture point, and where the picture
+// shows a wall point. The
 // picture keeps the camera's vertical field of view and takes its own width
 // over height as the aspect, so its pixels are square whatever its size.
 // Clip planes play no part: the wall is always drawn.
@@ -25,10 +25,12 @@ class WallView {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // The wall point seen through picture point (x, y), in pixels from the
-  // bottom-left corner (the centre of pixel (i, j) is (i + 0.5, j + 0.5));
-  // nothing when that ray never meets the wall ahead of the camera.
-  std::optional<glm::dvec3> WallPointAt(double x, double y) const;
+  // The world direction of the ray from the camera through picture point
+  // (x, y), in pixels from the bottom-left corner (the centre of pixel (i, j)
+  // is (i + 0.5, j + 0.5)); it is one unit long along the camera's forward.
+  glm::dvec3 DirectionThrough(double x, double y) const {
+    return cameraToWorld_ * glm::dvec3(x * slopePerPixelX_ - halfWidthSlope_, y * slopePerPixelY_ - halfHeightSlope_, 1.0);
+  }
   // Where the picture shows the wall point (x, y), in the same pixel units,
   // possibly off the picture; nothing when the point is not ahead of the camera.
   std::optional<glm::dvec2> PictureOf(const glm::dvec2& wallPoint) const;

@@ -70,6 +70,11 @@ class Character : public engine::Behaviour {
   virtual engine::FingerSolver* GetSolver(int index) = 0;
 
  protected:
+  Character() = default;
+  // A character is wired to the objects of its own rig: a copy would drive
+  // the original's fingers, so a template copy reports it instead.
+  Character(const Character&) = delete;
+
   virtual void OnAwake() {}
 
   void Awake() final;

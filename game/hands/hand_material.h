@@ -16,6 +16,10 @@ class HandMaterial : public SkinEffect {
  public:
   static constexpr std::string_view kSkinCategory = "Hand";
 
+  HandMaterial() = default;
+  // A copy finds its own renderer on first use.
+  HandMaterial(const HandMaterial& other) : SkinEffect(other) {}
+
   std::string_view skinCategory() const override { return kSkinCategory; }
   // The renderer on the same object, fetched on first use and kept.
   engine::MeshRenderer* renderer();

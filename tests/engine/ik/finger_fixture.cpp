@@ -23,14 +23,20 @@ RestPose StraightRest() {
 }
 
 RestPose CurledRest() {
-  return {"curled", AngleAxis(8.0f, kSpreadAxis) * AngleAxis(10.0f, kFlexAxis), AngleAxis(20.0f, kFlexAxis),
-          AngleAxis(30.0f, kFlexAxis), {0.0f, 0.022f, 0.0f}};
+  return {"curled",
+          AngleAxis(8.0f, kSpreadAxis) * AngleAxis(10.0f, kFlexAxis),
+          AngleAxis(20.0f, kFlexAxis),
+          AngleAxis(30.0f, kFlexAxis),
+          {0.0f, 0.022f, 0.0f}};
 }
 
 RestPose CrookedRest() {
   const Vector3 along{0.0f, 1.0f, 0.0f};
-  return {"crooked", kIdentityRotation, AngleAxis(12.0f, along) * AngleAxis(15.0f, kFlexAxis),
-          AngleAxis(-8.0f, along) * AngleAxis(25.0f, kFlexAxis), {0.004f, 0.021f, -0.002f}};
+  return {"crooked",
+          kIdentityRotation,
+          AngleAxis(12.0f, along) * AngleAxis(15.0f, kFlexAxis),
+          AngleAxis(-8.0f, along) * AngleAxis(25.0f, kFlexAxis),
+          {0.004f, 0.021f, -0.002f}};
 }
 
 FingerBones BuildFinger(const std::string& name, const RestPose& rest) {

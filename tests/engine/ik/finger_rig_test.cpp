@@ -30,19 +30,19 @@ class MoveTargetInLateUpdate : public Behaviour {
 
 class FingerRigTest : public testing::FingerTest {
  protected:
-  // A hand with a one-finger rig aimed at a target of its own, placed at
-  // `turns`; the hand starts inactive when asked, so the rig does not wake yet.
+  // A hand with a one-finger rig aimed at a target of its own that the
+  // finger can reach; the hand starts inactive when asked, so the rig does not wake yet.
   struct RiggedHand {
     FingerBones finger;
     FingerRig* rig = nullptr;
     Transform* target = nullptr;
     int solves = 0;
   };
-  RiggedHand& MakeRiggedHand(const std::string& name, bool active = true, const JointTurns& turns = {0, 40, 50}) {
+  RiggedHand& MakeRiggedHand(const std::string& name, bool active = true) {
     RiggedHand& hand = hands_.emplace_back();
     hand.finger = BuildFinger(name, testing::StraightRest());
     hand.target = &GameObject::Create(name + ".target").transform();
-    hand.target->position(hand.finger.TipAt(turns));
+    hand.target->position(hand.finger.TipAt({0, 40, 50}));
     hand.finger.hand->gameObject().SetActive(active);
     hand.rig = &hand.finger.hand->gameObject().AddComponent<FingerRig>();
     FingerRig::Finger& finger =

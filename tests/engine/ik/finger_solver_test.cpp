@@ -39,8 +39,8 @@ class FingerSolverTest : public testing::FingerTest {};
 TEST_F(FingerSolverTest, ReachesEveryGoalTheLimitsAllowWithinAMillimetre) {
   // Goals made by turning the joints to these angles, the limits' corners included.
   const JointTurns poses[] = {
-      {0, 0, 0},    {0, 45, 60},  {10, 30, 90}, {-15, 90, 110}, {15, -10, -5},
-      {-8, 60, 0},  {5, 0, 100},  {12, 80, 20}, {-15, -10, 110}, {15, 90, -5},
+      {0, 0, 0},   {0, 45, 60}, {10, 30, 90}, {-15, 90, 110},  {15, -10, -5},
+      {-8, 60, 0}, {5, 0, 100}, {12, 80, 20}, {-15, -10, 110}, {15, 90, -5},
   };
   for (const RestPose& rest : {testing::StraightRest(), testing::CurledRest(), testing::CrookedRest()}) {
     const FingerBones finger = BuildFinger(rest.name, rest);
@@ -153,8 +153,8 @@ TEST_F(FingerSolverTest, GoalsOnTheFingersOwnPointsGiveFiniteBonesWithinLimits) 
     Vector3 goal;
   };
   const Case cases[] = {
-      {"the knuckle", finger.bone1->position()}, {"joint 2", finger.bone2->position()},
-      {"joint 3", finger.bone3->position()},     {"the resting tip", finger.tip->position()},
+      {"the knuckle", finger.bone1->position()},      {"joint 2", finger.bone2->position()},
+      {"joint 3", finger.bone3->position()},          {"the resting tip", finger.tip->position()},
       {"the hand's origin", finger.hand->position()},
   };
   for (const Case& c : cases) {
@@ -255,8 +255,7 @@ TEST_F(FingerSolverTest, BrokenChainIsReportedOnceAndLeftAlone) {
   const Case cases[] = {
       {"missing bone", [](FingerSolver& s) { s.bones[1].transform = nullptr; }, "bone 2 is not set"},
       {"missing tip", [](FingerSolver& s) { s.tip = nullptr; }, "the tip is not set"},
-      {"bones out of order",
-       [](FingerSolver& s) { std::swap(s.bones[1].transform, s.bones[2].transform); },
+      {"bones out of order", [](FingerSolver& s) { std::swap(s.bones[1].transform, s.bones[2].transform); },
        "is not a child of bone"},
   };
   for (const Case& c : cases) {
@@ -286,8 +285,10 @@ TEST_F(FingerSolverTest, BadLimitsOrGoalAreReportedOnceAndLeaveTheDefaults) {
     const char* expected;
   };
   const Case cases[] = {
-      {"zero flex axis", [](FingerSolver& s) { s.limits.flexAxis = Vector3(0.0f); }, "flexAxis (0, 0, 0) has no direction"},
-      {"reversed range", [](FingerSolver& s) { s.limits.bone2FlexMin = 120.0f; }, "bone2FlexMin 120 is above bone2FlexMax 110"},
+      {"zero flex axis", [](FingerSolver& s) { s.limits.flexAxis = Vector3(0.0f); },
+       "flexAxis (0, 0, 0) has no direction"},
+      {"reversed range", [](FingerSolver& s) { s.limits.bone2FlexMin = 120.0f; },
+       "bone2FlexMin 120 is above bone2FlexMax 110"},
       {"range past half a turn", [](FingerSolver& s) { s.limits.spreadMax = 200.0f; }, "must lie within [-180, 180]"},
       {"goal not a number", [](FingerSolver& s) { s.IKPosition.y = std::nanf(""); }, "is not a finite point"},
   };

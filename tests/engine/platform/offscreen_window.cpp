@@ -1,9 +1,29 @@
 #include "tests/engine/platform/offscreen_window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <string>
 
 namespace engine::testing {
+namespace {
+
+// The GL driver keeps allocations for the life of the process and is unloaded
+// when the window closes; the leak checker then reports them against an
+// unknown module. Pinning every library loaded so far keeps that memory
+// reachable, so what the checker reports is ours.
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
 
 SdlPlatform::WindowDef OffscreenWindowTest::SmallWindow() {
   SdlPlatform::WindowDef def;
@@ -19,7 +39,10 @@ void OffscreenWindowTest::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string error;
   platform = SdlPlatform::Open(SmallWindow(), error);
-  if (platform != nullptr) return;
+  if (platform != nullptr) {
+    PinLoadedLibraries();
+    return;
+  }
   const bool machineHasNoEgl = error.find("video did not start") != std::string::npos ||
                                error.find("OpenGL ES 3.0 context could be made") != std::string::npos;
   if (machineHasNoEgl) GTEST_SKIP() << "No EGL context can be made on this machine: " << error;

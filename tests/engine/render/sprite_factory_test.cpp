@@ -6,9 +6,10 @@
 
 #include <stdexcept>
 
-#include "engine/graphics/texture2d.h"
-
 #include <glm/geometric.hpp>
+
+#include "engine/graphics/texture2d.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 namespace {

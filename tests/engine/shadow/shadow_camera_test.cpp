@@ -196,6 +196,7 @@ TEST_F(ShadowCameraTest, TheCulledRenderEqualsTheBruteForceOne) {
   framing.transform().localEulerAngles({6, 176, -3});
   framing.fieldOfView = 55.0f;
   const glm::dvec3 light(shadow.light->position());
+  const ShadowStage stage{light, glm::dvec3(framing.transform().position()), kWallZ};
 
   Random::InitState(1234);
   while (FindObjectsOfType<Capsule>().size() < 40) {
@@ -214,24 +215,24 @@ TEST_F(ShadowCameraTest, TheCulledRenderEqualsTheBruteForceOne) {
   int unbounded = 0;
   int throwingNone = 0;
   for (const Capsule* capsule : FindObjectsOfType<Capsule>()) {
-    const ShadowCaster& caster = casters.emplace_back(capsule->worldSegment(), light, kWallZ);
+    const ShadowCaster& caster = casters.emplace_back(capsule->worldSegment(), stage);
     throwingNone += !caster.shadowOutline().has_value();
     unbounded += caster.shadowOutline() && !caster.shadowOutline()->bounded;
   }
   EXPECT_GT(unbounded, 0);  // the scene takes every path of the culling
   EXPECT_GT(throwingNone, 0);
 
-  const WallView view(glm::dvec3(framing.transform().position()), glm::dquat(framing.transform().rotation()),
-                      framing.fieldOfView, kWidth, kHeight, kWallZ);
+  const WallView view(stage.camera, glm::dquat(framing.transform().rotation()), framing.fieldOfView, kWidth, kHeight,
+                      kWallZ);
   const Color32 shade = shadow.shadowColor.ToColor32();
   const Color32 lit = shadow.lightColor.ToColor32();
   int shaded = 0;
   int mismatches = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const std::optional<glm::dvec3> onWall = view.WallPointAt(x + 0.5, y + 0.5);
-      const bool inShadow = onWall && std::any_of(casters.begin(), casters.end(),
-                                                  [&](const ShadowCaster& c) { return c.Shades(*onWall); });
+      const glm::dvec3 ray = view.DirectionThrough(x + 0.5, y + 0.5);
+      const bool inShadow =
+          std::any_of(casters.begin(), casters.end(), [&](const ShadowCaster& c) { return c.Shades(ray); });
       shaded += inShadow;
       if (At(lowRes, {x, y}) != (inShadow ? shade : lit)) ++mismatches;
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/screen/screen.h"
@@ -42,17 +44,19 @@ class WallViewTest : public testing::EngineTest {
 TEST_F(WallViewTest, EachPixelCentreSeesTheWallPointTheCameraPutsThere) {
   const Camera& camera = MakeCamera({0.1f, -0.05f, 1.0f}, {8, 172, 3});
   const WallView view = ViewOf(camera);
+  const glm::dvec3 from(camera.transform().position());
   for (int y = 0; y < kHeight; y += 3) {
     for (int x = 0; x < kWidth; x += 3) {
       SCOPED_TRACE(::testing::Message() << "pixel (" << x << ", " << y << ")");
-      const std::optional<glm::dvec3> onWall = view.WallPointAt(x + 0.5, y + 0.5);
-      ASSERT_TRUE(onWall.has_value());
-      EXPECT_EQ(onWall->z, kWallZ);
-      const Vector3 screen = camera.WorldToScreenPoint(Vector3(*onWall));
+      const glm::dvec3 direction = view.DirectionThrough(x + 0.5, y + 0.5);
+      const glm::dvec3 onWall = from + direction * ((kWallZ - from.z) / direction.z);
+      const Vector3 screen = camera.WorldToScreenPoint(Vector3(onWall));
       EXPECT_NEAR(screen.x, x + 0.5f, 1e-3f);
       EXPECT_NEAR(screen.y, y + 0.5f, 1e-3f);
+      EXPECT_NEAR(screen.z, glm::dot(onWall - from, glm::dvec3(camera.transform().forward())), 1e-5);
+      EXPECT_NEAR(glm::dot(direction, glm::dvec3(camera.transform().forward())), 1.0, 1e-6);
 
-      const std::optional<glm::dvec2> back = view.PictureOf(glm::dvec2(*onWall));
+      const std::optional<glm::dvec2> back = view.PictureOf(glm::dvec2(onWall));
       ASSERT_TRUE(back.has_value());
       EXPECT_NEAR(back->x, x + 0.5, 1e-9);
       EXPECT_NEAR(back->y, y + 0.5, 1e-9);
@@ -62,11 +66,7 @@ TEST_F(WallViewTest, EachPixelCentreSeesTheWallPointTheCameraPutsThere) {
 
 TEST_F(WallViewTest, WhatIsNotAheadOfTheCameraHasNoPicture) {
   const WallView lookingAway = ViewOf(MakeCamera({0, 0, 1}, {0, 0, 0}));
-  EXPECT_FALSE(lookingAway.WallPointAt(kWidth / 2.0, kHeight / 2.0).has_value());
   EXPECT_FALSE(lookingAway.PictureOf({0.0, 0.0}).has_value());
-
-  const WallView onTheWall = ViewOf(MakeCamera({0, 0, static_cast<float>(kWallZ)}, {0, 180, 0}));
-  EXPECT_FALSE(onTheWall.WallPointAt(kWidth / 2.0, kHeight / 2.0).has_value());
 
   // Turned nearly side-on, the wall is ahead on one side only.
   const WallView sideOn = ViewOf(MakeCamera({0, 0, 1}, {0, 95, 0}));

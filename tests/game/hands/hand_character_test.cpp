@@ -4,6 +4,7 @@
 #include "game/hands/hand_character.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -11,6 +12,7 @@
 #include "engine/math/euler.h"
 #include "engine/screen/screen.h"
 #include "game/content/shadow_figure.h"
+#include "game/hands/hand_rig_builder.h"
 #include "tests/game/hands/hands_fixture.h"
 
 namespace game::testing {
@@ -296,6 +298,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnapTest,
                                            SnapCase{"SnappingOff", false, false, false, false, false},
                                            SnapCase{"ShadowEditMode", true, true, false, false, false},
                                            SnapCase{"CircleOfNoFingertip", true, false, false, true, false}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+// ---- An incomplete rig --------------------------------------------------------------------
+
+struct WiringCase {
+  const char* name;
+  std::function<void(HandCharacter&)> breakRig;
+  const char* problem;
+};
+
+const WiringCase kWiringCases[] = {
+    {"NoRig", [](HandCharacter& h) { h.fingerRig = nullptr; }, "fingerRig is not set"},
+    {"FourFingers", [](HandCharacter& h) { h.fingerRig->fingers.pop_back(); },
+     "the finger rig has 4 fingers where 5 are expected"},
+    {"FingerWithoutTip", [](HandCharacter& h) { h.fingerRig->fingers[2].tip = nullptr; },
+     "finger 2 of the rig lacks a bone or its tip"},
+    {"SolverWithoutTarget", [](HandCharacter& h) { h.fingerRig->fingers[3].solver.target = nullptr; },
+     "the IK solver of finger 3 has no target"},
+    {"TipTargetNotTheSolvers", [](HandCharacter& h) { h.rigTips[1].target = h.rigTips[0].target; },
+     "rig tip 1's target is not the object its solver aims at"},
+    {"NoArmAbove", [](HandCharacter& h) { h.transform().SetParent(nullptr); },
+     "the hand must hang under a forearm object, itself under an arm object"},
+};
+
+class HandWiringTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<WiringCase> {};
+
+TEST_P(HandWiringTest, IncompleteRigIsReportedAndTheHandStaysOutOfPlay) {
+  const WiringCase& c = GetParam();
+  HandCharacter* left = nullptr;
+  LoadTestScene([&](engine::Scene&) {
+    left = HandRigBuilder::BuildHands().leftHand;
+    c.breakRig(*left);
+  });
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, std::string("Character 'LeftHand': ") + c.problem));
+  EXPECT_FALSE(left->wired());
+  EXPECT_FALSE(left->enabled());
+
+  // The game goes on around it.
+  left->Init(ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING, nullptr, false);
+  left->SnapAllFingers();
+  EXPECT_EQ(left->GetTotalDifference(ShadowFigure::DEFAULT_TARGET_POSE), 0.0f);
+  Step(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandWiringTest, ::testing::ValuesIn(kWiringCases),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -1,16 +1,13 @@
-// Dressing the hands in the selected skin, and the hand preview that follows
-// the sticker book's sliding button.
+// Dressing the hands in the selected skin.
 #include "game/hands/hand_material.h"
 
 #include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "game/hands/hand_preview.h"
 #include "game/hands/hand_renderer.h"
 #include "game/skins/skin.h"
 #include "game/skins/skin_manager.h"
-#include "game/ui/sliding_button.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -62,26 +59,6 @@ TEST_F(HandSkinTest, HandRendererFollowsTheSelectedSkin) {
   skins->OnSkinSelected.Raise(&notAHand);
   EXPECT_EQ(renderer->sharedMaterial, red.handMaterial);
   EXPECT_TRUE(log.Contains(engine::log::Level::Error, "skin 'sky' is not a hand skin"));
-}
-
-TEST_F(HandSkinTest, HandPreviewShowsAndHidesWithTheSlidingButton) {
-  SlidingButton* button = nullptr;
-  engine::GameObject* preview = nullptr;
-  LoadTestScene([&](engine::Scene&) {
-    button = &engine::GameObject::Create("Stickerbook button").AddComponent<SlidingButton>();
-    preview = &engine::GameObject::Create("Hand preview");
-    preview->AddComponent<HandPreview>().slidingButton = button;
-  });
-
-  button->OnHide.Raise();
-  EXPECT_FALSE(preview->activeSelf());
-  button->OnShow.Raise();
-  EXPECT_TRUE(preview->activeSelf());
-}
-
-TEST_F(HandSkinTest, HandPreviewWithoutButtonIsReported) {
-  LoadTestScene([](engine::Scene&) { engine::GameObject::Create("Hand preview").AddComponent<HandPreview>(); });
-  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "HandPreview 'Hand preview': slidingButton is not set"));
 }
 
 }  // namespace

@@ -46,8 +46,11 @@ TEST_F(HandsTest, FinishSnapsEveryFingerOfBothHandsEvenWithSnappingOff) {
   BuildHandsScene([](GameManager& m) { m.snapFingers = false; });
   AuthorFigure(kIndexOnly, kAllFingers);
   PlayUntilInGame();
-  for (const HandSide side : {HandSide::Left, HandSide::Right})
-    for (FakeCircle* circle : circles(side)) PutCircleOn(*circle, Vector3(0.0f, 0.3f, 0.15f));  // dragged away
+  // Started as the one-by-one mode starts a hand, without target pose: every
+  // finger, controllable or not, is away from the solution.
+  hand(HandSide::Left).Init(figure->figureSetting.leftArmSetting.initialSetting, nullptr, false);
+  StepSeconds(GameManager::initDuration + 0.1);
+  for (FakeCircle* circle : circles(HandSide::Right)) PutCircleOn(*circle, Vector3(0.0f, 0.3f, 0.15f));  // dragged away
   Step();
 
   manager->FigureFinished();  // the figure has no shadow animation

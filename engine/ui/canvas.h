@@ -1,0 +1,89 @@
+// Canvas: the root of a tree of interface objects, and the order they are
+// drawn and hit in.
+//
+// A screen-space canvas (the default) covers the screen. It sizes and places
+// its own RectTransform, whatever values that holds: the canvas rectangle is
+// the screen, the canvas object sits at the screen's centre, and its scale is
+// the scale factor, so its world units are screen pixels from the bottom-left
+// while its elements are laid out in canvas units.
+//
+// Scale factor: the interface is authored for a 540 × 960 portrait screen
+// (referenceResolution) and scales with the screen's height alone:
+//   scaleFactor = Screen::height() / referenceResolution.y
+// so a canvas is always referenceResolution.y units high, and as wide as
+// the screen's shape makes it (540 units on a 9:16 screen, more on a wider one).
+// A screen-space canvas should be a root object.
+//
+// A world-space canvas is placed by its Transform and sized by its
+// RectTransform (with a unit scale, one canvas unit is one world unit); it is
+// hit through its worldCamera, or the main camera when that is unset.
+//
+// Order: screen-space canvases lie above world-space ones; among each kind a
+// higher sortingOrder lies above, and between equal orders the later one in
+// the hierarchy. Within a canvas, objects draw in hierarchy order (parents
+// before children, siblings in sibling order), so the last drawn is on top.
+// A canvas below another canvas is laid out and drawn as part of its root
+// canvas (its own sort order and mode are not used); disabling it hides what
+// lies below it. The hit test walks exactly the reverse of the draw order.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class Camera;
+class Graphic;
+class RectTransform;
+
+class Canvas : public Behaviour {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+  static constexpr Vector2 kDefaultReferenceResolution{540.0f, 960.0f};
+
+  Canvas() = default;
+  Canvas(const Canvas& other) = default;
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  // World space only: the camera the canvas is seen through for hit tests.
+  Ref<Camera> worldCamera;
+
+  Vector2 referenceResolution() const { return referenceResolution_; }
+  // Logs an error and keeps the old value unless both sides are positive.
+  void referenceResolution(const Vector2& value);
+  // Canvas units to screen pixels (1 in world space, where the Transform scales).
+  float scaleFactor() const;
+  // The screen's size in canvas units: the rectangle of a screen-space canvas.
+  Vector2 screenSizeInCanvasUnits() const;
+
+  // No canvas on any object above this one.
+  bool isRootCanvas() const;
+  // This canvas when it is a root, else the root canvas above it.
+  const Canvas& rootCanvas() const;
+  // The camera screen points are seen through: none for screen space (world
+  // units are pixels); for world space, worldCamera or else the main camera,
+  // and none when there is neither (the canvas cannot then be hit).
+  const Camera* eventCamera() const;
+  RectTransform& rectTransform() const;
+
+  // The enabled graphics on active objects of this canvas, back to front.
+  std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // The enabled root canvases on active objects, back to front.
+  static std::vector<Canvas*> RootCanvasesInDrawOrder();
+  // Writes the layout of every active element of every root canvas into its
+  // Transform (RectTransform::ApplyLayout), canvases first.
+  static void ForceUpdateCanvases();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Vector2 referenceResolution_ = kDefaultReferenceResolution;
+};
+
+}  // namespace engine
