@@ -13,6 +13,12 @@ std::size_t SoundBuffer::FramesIn(double seconds) {
 
 void SoundBuffer::Mix(const SoundBuffer& sound, double atSeconds, float gain) {
   const std::size_t start = FramesIn(atSeconds);
+  samples_.resize(std::max(samples_.size(), start + sound.samples_.size()), 0.0f);
+  MixWithin(sound, atSeconds, gain);
+}
+
+void SoundBuffer::MixWithin(const SoundBuffer& sound, double atSeconds, float gain) {
+  const std::size_t start = FramesIn(atSeconds);
   for (std::size_t i = 0; i < sound.samples_.size() && start + i < samples_.size(); ++i) {
     samples_[start + i] += sound.samples_[i] * gain;
   }
@@ -32,11 +38,25 @@ float SoundBuffer::Peak() const {
   return peak;
 }
 
+float SoundBuffer::LoudestRms() const {
+  const std::size_t window = std::min(FramesIn(0.05), samples_.size());
+  double sumOfSquares = 0.0;
+  double loudest = 0.0;
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    sumOfSquares += static_cast<double>(samples_[i]) * samples_[i];
+    if (i >= window) sumOfSquares -= static_cast<double>(samples_[i - window]) * samples_[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sumOfSquares);
+  }
+  return window == 0 ? 0.0f : static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
+}
+
 void SoundBuffer::Scale(float gain) {
   for (float& sample : samples_) sample *= gain;
 }
 
-void SoundBuffer::NormalisePeak(float decibels) { Scale(GainToPeak(Peak(), decibels)); }
+void SoundBuffer::NormaliseLoudness(float rmsDecibels, float peakCeilingDecibels) {
+  Scale(std::min(GainToLevel(LoudestRms(), rmsDecibels), GainToLevel(Peak(), peakCeilingDecibels)));
+}
 
 engine::PcmSound SoundBuffer::ToPcm() const {
   engine::PcmSound pcm;
@@ -50,9 +70,9 @@ engine::PcmSound SoundBuffer::ToPcm() const {
   return pcm;
 }
 
-float GainToPeak(float peak, float decibels) {
-  assert(peak > 0.0f && "a silent sound cannot be brought to a peak");
-  return std::pow(10.0f, decibels / 20.0f) / peak;
+float GainToLevel(float level, float decibels) {
+  assert(level > 0.0f && "a silent sound cannot be brought to a level");
+  return std::pow(10.0f, decibels / 20.0f) / level;
 }
 
 }  // namespace tools

@@ -9,6 +9,16 @@ namespace tools {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Partials fade out between these frequencies: above them a sampled sine
+// would fold back below the Nyquist frequency as a harsh, unrelated tone.
+constexpr double kPartialFadeStartHertz = 15000.0;
+constexpr double kPartialCutoffHertz = 19000.0;
+
+float BandLimit(double hertz) {
+  if (hertz <= kPartialFadeStartHertz) return 1.0f;
+  if (hertz >= kPartialCutoffHertz) return 0.0f;
+  return static_cast<float>((kPartialCutoffHertz - hertz) / (kPartialCutoffHertz - kPartialFadeStartHertz));
+}
 
 float SemitonesAt(const std::vector<PitchPoint>& contour, float seconds) {
   if (contour.empty()) return 0.0f;
@@ -69,9 +79,10 @@ SoundBuffer Render(const Tone& tone) {
     float sample = 0.0f;
     for (std::size_t p = 0; p < tone.partials.size(); ++p) {
       const Partial& partial = tone.partials[p];
+      const double hertz = frequency * partial.ratio;
       const float fade = tone.decay > 0.0f ? std::exp(-seconds * (partial.fade - 1.0f) / tone.decay) : 1.0f;
-      sample += partial.amplitude * fade * static_cast<float>(std::sin(phases[p] + modulation));
-      phases[p] = std::fmod(phases[p] + kTwoPi * frequency * partial.ratio * step, kTwoPi);
+      sample += partial.amplitude * fade * BandLimit(hertz) * static_cast<float>(std::sin(phases[p] + modulation));
+      phases[p] = std::fmod(phases[p] + kTwoPi * hertz * step, kTwoPi);
     }
     sample += tone.noise * std::exp(-seconds / tone.noiseDecay) * noise.Next();
     modulatorPhase = std::fmod(modulatorPhase + kTwoPi * frequency * tone.fmRatio * step, kTwoPi);

@@ -90,11 +90,19 @@ Transform& Transform::root() {
   return *t;
 }
 
-void Transform::localRotation(const Quaternion& value) { localRotation_ = glm::normalize(value); }
+void Transform::localRotation(const Quaternion& value) {
+  localRotation_ = glm::normalize(value);
+  localEulerHint_.reset();
+}
 
-Vector3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+  return localEulerHint_ ? *localEulerHint_ : QuaternionToEuler(localRotation_);
+}
 
-void Transform::localEulerAngles(const Vector3& degrees) { localRotation_ = EulerToQuaternion(degrees); }
+void Transform::localEulerAngles(const Vector3& degrees) {
+  localRotation_ = EulerToQuaternion(degrees);
+  localEulerHint_ = degrees;
+}
 
 glm::mat4 Transform::localMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -121,7 +129,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::rotation(const Quaternion& world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  localRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,7 +48,10 @@ class Transform : public Component {
   void localPosition(const Vector3& value) { localPosition_ = value; }
   Quaternion localRotation() const { return localRotation_; }
   void localRotation(const Quaternion& value);
-  // Degrees, each in [0, 360); applied z, then x, then y.
+  // Degrees, applied z, then x, then y: the angles last set through
+  // localEulerAngles(v) as they were given (so a tween from them runs the
+  // way it was authored), or, once the rotation was set otherwise, each in
+  // [0, 360).
   Vector3 localEulerAngles() const;
   void localEulerAngles(const Vector3& degrees);
   Vector3 localScale() const { return localScale_; }
@@ -93,6 +97,7 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_ = kIdentityRotation;
+  std::optional<Vector3> localEulerHint_;  // the angles that made localRotation_, if set as angles
   Vector3 localScale_{1.0f};
 };
 

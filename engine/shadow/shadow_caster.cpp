@@ -30,6 +30,10 @@ constexpr double kMargin = 1e-6;
 constexpr double kWellConditioned = 1e-6;
 // Below this squared length the capsule is a sphere.
 constexpr double kSphereLengthSquared = 1e-24;
+// The margins above hold for a capsule at least this share of its distance
+// from the light thick (a micrometre a metre away); a thinner one is left to
+// the closest distance alone.
+constexpr double kThinnestShare = 1e-6;
 
 }  // namespace
 
@@ -38,10 +42,13 @@ ShadowCaster::ShadowCaster(const Capsule::Segment& capsule, const ShadowStage& s
       radiusSquared_(static_cast<double>(capsule.radius) * capsule.radius), light_(stage.light),
       cameraFromLight_(stage.camera - stage.light), inverseReach_(1.0 / (stage.wallZ - stage.camera.z)),
       along_(end_ - start_), lengthSquared_(glm::dot(along_, along_)), fromStart_(light_ - start_),
-      alongFromStart_(glm::dot(along_, fromStart_)), centreFromLight_((start_ + end_) * 0.5 - light_) {
+      alongFromStart_(glm::dot(along_, fromStart_)), startFromLight_(start_ - light_), endFromLight_(end_ - light_),
+      centreFromLight_((start_ + end_) * 0.5 - light_) {
   assert(radius_ >= 0.0 && std::isfinite(radius_) && "a caster needs a finite, non-negative radius");
   assert(stage.light.z != stage.wallZ && "the light must stand off the wall");
   assert(stage.camera.z != stage.wallZ && "the camera must stand off the wall");
+  quickTestsHold_ =
+      radius_ > kThinnestShare * std::max(glm::length(startFromLight_), glm::length(endFromLight_));
   const double boundingRadius = std::sqrt(lengthSquared_) * 0.5 + radius_;
   outsideBoundSquared_ = boundingRadius * boundingRadius * (1.0 + kMargin);
   outsideRadiusSquared_ = radiusSquared_ * (1.0 + kMargin);
@@ -58,7 +65,7 @@ ShadowCaster::Shade ShadowCaster::Classify(const glm::dvec3& direction) const {
   const double scale = direction.z * inverseReach_;
   if (!(scale > 0.0)) return Shade::Lit;  // the ray meets the wall behind the camera, or never
   const glm::dvec3 toWall = direction + cameraFromLight_ * scale;
-  if (radius_ > 0.0) {
+  if (quickTestsHold_) {
     switch (QuickVerdict(toWall, scale)) {
       case Verdict::Lit: return Shade::Lit;
       case Verdict::Shaded: return Shade::Shaded;
@@ -98,9 +105,10 @@ ShadowCaster::Verdict ShadowCaster::QuickVerdict(const glm::dvec3& toWall, doubl
     if (apartSquared < deepRadiusSquared_ * normalSquared) return Verdict::Deep;
     return apartSquared < insideRadiusSquared_ * normalSquared ? Verdict::Shaded : Verdict::Unsure;
   }
-  // Past an end of the capsule's segment: its closest point is that end.
-  if (capsuleAt < -low) return PointVerdict(toWall, toWallSquared, scale, -fromStart_);
-  if (capsuleAt > normalSquared + low) return PointVerdict(toWall, toWallSquared, scale, along_ - fromStart_);
+  // Past an end of the capsule's segment, with the closest point of the ray's
+  // line inside the ray: the closest pair has the capsule's end in it.
+  if (capsuleAt < -low) return PointVerdict(toWall, toWallSquared, scale, startFromLight_);
+  if (capsuleAt > normalSquared + low) return PointVerdict(toWall, toWallSquared, scale, endFromLight_);
   return Verdict::Unsure;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include <glm/vec2.hpp>
@@ -89,7 +90,10 @@ class ShadowCaster {
   double lengthSquared_;      // along · along; a sphere when (almost) zero
   glm::dvec3 fromStart_;      // light - start
   double alongFromStart_;     // along · fromStart
+  glm::dvec3 startFromLight_;
+  glm::dvec3 endFromLight_;
   glm::dvec3 centreFromLight_;
+  bool quickTestsHold_;           // the capsule is not too thin for their margins
   double outsideBoundSquared_;    // beyond the bounding sphere, with the margin
   double outsideRadiusSquared_;   // beyond the radius, with the margin
   double insideRadiusSquared_;    // within the radius, with the margin

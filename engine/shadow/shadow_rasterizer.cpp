@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -13,6 +14,12 @@ namespace {
 // nearly level or nearly upright still passes through four steps of coverage.
 constexpr double kSampleOffsets[ShadowRasterizer::kSamples][2] = {
     {0.125, 0.375}, {0.375, -0.125}, {-0.125, -0.375}, {-0.375, 0.125}};
+
+std::uint64_t LoadWord(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
 
 }  // namespace
 
@@ -30,22 +37,44 @@ const std::vector<std::uint8_t>& ShadowRasterizer::Rasterize(const WallView& vie
 }
 
 void ShadowRasterizer::ShadeCentres(const WallView& view, std::span<const ShadowCaster> casters) {
-  const std::size_t width = static_cast<std::size_t>(view.width());
-  shadedBy_.assign(width * static_cast<std::size_t>(view.height()), 0);
+  const std::size_t pixels = static_cast<std::size_t>(view.width()) * static_cast<std::size_t>(view.height());
+  shadedBy_.assign(pixels, 0);
+  coverage_.assign(pixels, 0);
   for (std::size_t i = 0; i < casters.size(); ++i) {
     const ShadowSpans& spans = spans_[i];
-    const std::uint16_t name = static_cast<std::uint16_t>(i + 1);
     for (int y = spans.firstRow(); y <= spans.lastRow(); ++y) {
       const PixelSpan run = spans.row(y);
-      std::uint16_t* const row = shadedBy_.data() + static_cast<std::size_t>(y) * width;
-      for (int x = run.first; x <= run.last; ++x) {
-        if (row[x] == 0 && casters[i].Shades(view.DirectionThrough(x + 0.5, y + 0.5))) row[x] = name;
-      }
+      if (run.last < run.first) continue;
+      ShadeRun(view, casters[i], static_cast<std::uint16_t>(i + 1), y, run);
     }
   }
-  coverage_.resize(shadedBy_.size());
-  std::transform(shadedBy_.begin(), shadedBy_.end(), coverage_.begin(),
-                 [](std::uint16_t shader) { return shader != 0 ? kSamples : std::uint8_t{0}; });
+}
+
+void ShadowRasterizer::ShadeRun(const WallView& view, const ShadowCaster& caster, std::uint16_t name, int y,
+                                PixelSpan run) {
+  using Shade = ShadowCaster::Shade;
+  const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(view.width());
+  std::uint16_t* const shadedBy = shadedBy_.data() + rowStart;
+  std::uint8_t* const coverage = coverage_.data() + rowStart;
+  const auto shade = [&](int x) {
+    shadedBy[x] = name;
+    coverage[x] = kSamples;
+  };
+  // Tests a pixel no earlier caster shaded; true when it is Deep.
+  const auto testIsDeep = [&](int x) {
+    const Shade found = caster.Classify(view.DirectionThrough(x + 0.5, y + 0.5));
+    if (found != Shade::Lit) shade(x);
+    return found == Shade::Deep;
+  };
+
+  int deepFrom = run.first;
+  while (deepFrom <= run.last && (shadedBy[deepFrom] != 0 || !testIsDeep(deepFrom))) ++deepFrom;
+  if (deepFrom > run.last) return;  // no Deep pixel: every pixel has had its test
+  int deepTo = run.last;
+  while (deepTo > deepFrom && (shadedBy[deepTo] != 0 || !testIsDeep(deepTo))) --deepTo;
+  for (int x = deepFrom + 1; x < deepTo; ++x) {
+    if (shadedBy[x] == 0) shade(x);
+  }
 }
 
 void ShadowRasterizer::FindEdges(const WallView& view) {
@@ -57,12 +86,27 @@ void ShadowRasterizer::FindEdges(const WallView& view) {
     const std::uint8_t* const row = coverage_.data() + y * width;
     const std::uint8_t* const below = y > 0 ? row - width : row;
     const std::uint8_t* const above = y + 1 < height ? row + width : row;
-    for (std::size_t x = 0; x < width; ++x) {
+    const auto differs = [&](std::size_t x) {
       const std::uint8_t centre = row[x];
       const std::uint8_t left = x > 0 ? row[x - 1] : centre;
       const std::uint8_t right = x + 1 < width ? row[x + 1] : centre;
-      if (((left ^ centre) | (right ^ centre) | (below[x] ^ centre) | (above[x] ^ centre)) != 0)
-        edges_.push_back(y * width + x);
+      return ((left ^ centre) | (right ^ centre) | (below[x] ^ centre) | (above[x] ^ centre)) != 0;
+    };
+    // Eight pixels at a time, as one word each for them and their four
+    // neighbours: most of a picture is far from any edge.
+    if (differs(0)) edges_.push_back(y * width);
+    std::size_t x = 1;
+    for (; x + 9 <= width; x += 8) {
+      const std::uint64_t centre = LoadWord(row + x);
+      const std::uint64_t around = (centre ^ LoadWord(row + x - 1)) | (centre ^ LoadWord(row + x + 1)) |
+                                   (centre ^ LoadWord(below + x)) | (centre ^ LoadWord(above + x));
+      if (around == 0) continue;
+      for (std::size_t k = x; k < x + 8; ++k) {
+        if (differs(k)) edges_.push_back(y * width + k);
+      }
+    }
+    for (; x < width; ++x) {
+      if (differs(x)) edges_.push_back(y * width + x);
     }
   }
 }

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Far above the rounding of a corner's picture, far below a pixel.
+constexpr double kMargin = 1e-6;
 
 // Positive when a → b → c turns counter-clockwise.
 double Turn(const glm::dvec2& a, const glm::dvec2& b, const glm::dvec2& c) {
@@ -46,35 +48,34 @@ void ShadowSpans::Cover(const WallView& view, const std::optional<ShadowOutline>
     lowY = std::min(lowY, point.y);
     highY = std::max(highY, point.y);
   }
+  // Row j's centres lie on the line y = j + 0.5, at x = i + 0.5.
   const int lastPictureRow = view.height() - 1;
-  const int first = std::max(ClampedPixel(std::floor(lowY) - 1.0, lastPictureRow), 0);
-  const int last = std::min(ClampedPixel(std::floor(highY) + 1.0, lastPictureRow), lastPictureRow);
+  const int first = std::max(ClampedPixel(std::ceil(lowY - 0.5 - kMargin), lastPictureRow), 0);
+  const int last = std::min(ClampedPixel(std::floor(highY - 0.5 + kMargin), lastPictureRow), lastPictureRow);
   if (last < first) return;
   firstRow_ = first;
   const std::size_t rows = static_cast<std::size_t>(last - first + 1);
   lowX_.assign(rows, kInfinity);
   highX_.assign(rows, -kInfinity);
 
-  // Row j takes what the hull holds within a pixel of its own strip
-  // [j, j + 1], read off the hull's edges where they cross that band.
+  // Each edge of the hull marks where it crosses the lines of centres it spans.
   for (std::size_t i = 0; i < hull_.size(); ++i) {
     const glm::dvec2& p = hull_[i];
     const glm::dvec2& q = hull_[(i + 1) % hull_.size()];
     const double edgeLow = std::min(p.y, q.y);
     const double edgeHigh = std::max(p.y, q.y);
-    const int fromRow = std::max(first, ClampedPixel(std::ceil(edgeLow - 2.0), lastPictureRow));
-    const int toRow = std::min(last, ClampedPixel(std::floor(edgeHigh + 1.0), lastPictureRow));
+    const int fromRow = std::max(first, ClampedPixel(std::ceil(edgeLow - 0.5 - kMargin), lastPictureRow));
+    const int toRow = std::min(last, ClampedPixel(std::floor(edgeHigh - 0.5 + kMargin), lastPictureRow));
     for (int row = fromRow; row <= toRow; ++row) {
-      double fromX = p.x;
-      double toX = q.x;
-      if (p.y != q.y) {
-        const double slope = (q.x - p.x) / (q.y - p.y);
-        fromX = p.x + (std::max(row - 1.0, edgeLow) - p.y) * slope;
-        toX = p.x + (std::min(row + 2.0, edgeHigh) - p.y) * slope;
+      double fromX = std::min(p.x, q.x);
+      double toX = std::max(p.x, q.x);
+      if (edgeHigh - edgeLow > kMargin) {
+        const double along = std::clamp((row + 0.5 - p.y) / (q.y - p.y), 0.0, 1.0);
+        fromX = toX = p.x + (q.x - p.x) * along;
       }
       const std::size_t at = static_cast<std::size_t>(row - first);
-      lowX_[at] = std::min({lowX_[at], fromX, toX});
-      highX_[at] = std::max({highX_[at], fromX, toX});
+      lowX_[at] = std::min(lowX_[at], fromX);
+      highX_[at] = std::max(highX_[at], toX);
     }
   }
 
@@ -82,8 +83,8 @@ void ShadowSpans::Cover(const WallView& view, const std::optional<ShadowOutline>
   runs_.resize(rows);
   for (std::size_t at = 0; at < rows; ++at) {
     if (lowX_[at] > highX_[at]) continue;  // left as an empty run
-    runs_[at] = {std::max(ClampedPixel(std::floor(lowX_[at]) - 1.0, lastColumn), 0),
-                 std::min(ClampedPixel(std::floor(highX_[at]) + 1.0, lastColumn), lastColumn)};
+    runs_[at] = {std::max(ClampedPixel(std::ceil(lowX_[at] - 0.5 - kMargin), lastColumn), 0),
+                 std::min(ClampedPixel(std::floor(highX_[at] - 0.5 + kMargin), lastColumn), lastColumn)};
   }
 }
 

@@ -1,11 +1,12 @@
-// ShadowSpans: the pixels of a picture that one caster's shadow can reach,
-// row by row, so the rasterizer tests those and no others.
+// ShadowSpans: the pixels of a picture whose centres one caster's shadow can
+// reach, row by row, so the rasterizer tests those and no others.
 //
 // The shadow lies within the convex hull of its outline's corners on the
 // wall. The wall reaches the picture through a perspective that keeps
 // straight lines straight, so the hull's picture is the hull of the corners'
-// pictures, and each row meets it in one run of pixels. A pixel of margin all
-// round absorbs rounding and covers the samples spread over a pixel.
+// pictures, and each row's line of centres meets it in one run of pixels. The
+// hull may touch the shadow, so a millionth of a pixel of margin absorbs
+// rounding.
 #pragma once
 
 #include <optional>
@@ -43,7 +44,7 @@ class ShadowSpans {
   std::vector<PixelSpan> runs_;
   std::vector<glm::dvec2> pictured_;  // scratch, kept between frames
   std::vector<glm::dvec2> hull_;
-  std::vector<double> lowX_;
+  std::vector<double> lowX_;   // per row, where its line of centres enters and leaves the hull
   std::vector<double> highX_;
 };
 

@@ -46,13 +46,13 @@ void RectTransform::sizeDelta(const Vector2& value) { sizeDelta_ = value; }
 Vector2 RectTransform::anchoredPosition() const {
   if (drivingCanvas() != nullptr) return anchoredPosition_;
   const Vector2 local(transform().localPosition());
-  if (laidOutLocal_ && local == *laidOutLocal_) return anchoredPosition_;
+  if (local == laidOutLocal_) return anchoredPosition_;
   return local - anchorReference();
 }
 
 void RectTransform::anchoredPosition(const Vector2& value) {
   anchoredPosition_ = value;
-  ApplyLayout();
+  WriteLayout();
 }
 
 Rect RectTransform::rect() const {
@@ -89,6 +89,11 @@ Matrix4 RectTransform::layoutToWorldMatrix() const {
 }
 
 void RectTransform::ApplyLayout() {
+  anchoredPosition_ = anchoredPosition();
+  WriteLayout();
+}
+
+void RectTransform::WriteLayout() {
   Transform& t = transform();
   if (const Canvas* canvas = drivingCanvas()) {
     const float scale = canvas->scaleFactor();
@@ -97,7 +102,6 @@ void RectTransform::ApplyLayout() {
     t.localScale({scale, scale, 1.0f});
     return;
   }
-  anchoredPosition_ = anchoredPosition();
   const Vector2 local = anchorReference() + anchoredPosition_;
   t.localPosition({local.x, local.y, t.localPosition().z});
   laidOutLocal_ = local;

@@ -18,7 +18,9 @@
 // other way: once the Transform's local x or y differs from what the layout
 // last wrote (the object was moved through its Transform), the Transform
 // wins and the anchored position is read back from it against the current
-// anchors. z, rotation and scale are always the Transform's own.
+// anchors. (A new RectTransform counts as having laid its object out at
+// local (0, 0), where new objects start, with an anchored position of 0.)
+// z, rotation and scale are always the Transform's own.
 //
 // Reading here (rect, anchoredPosition, GetWorldCorners) always gives the
 // current layout. The Transform is brought up to date when a value is set
@@ -28,7 +30,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/math/matrix.h"
@@ -80,6 +81,8 @@ class RectTransform : public Component {
   Rect parentRect() const;
   Vector2 anchorReference() const;
   Matrix4 layoutLocalMatrix() const;
+  // Writes anchoredPosition_ (or the canvas's own placing) into the Transform.
+  void WriteLayout();
   // Keeps the anchored position across a change of the anchors or pivot.
   template <typename Change>
   void ChangeKeepingAnchoredPosition(Change change);
@@ -89,8 +92,9 @@ class RectTransform : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100.0f, 100.0f};
   Vector2 anchoredPosition_{0.0f, 0.0f};
-  // The local x, y the layout last wrote; none until it first writes.
-  std::optional<Vector2> laidOutLocal_;
+  // The local x, y the layout last wrote. A new one counts as having written
+  // the place every new object starts at.
+  Vector2 laidOutLocal_{0.0f, 0.0f};
 };
 
 }  // namespace engine

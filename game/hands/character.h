@@ -4,8 +4,6 @@
 // constant depth where the target stood at the last reset; after each solve
 // the circle is pulled back toward its finger when the finger cannot reach
 // it. HandCharacter is the one character of the game.
-//
-// Sections: the rig tip record · the character · wiring.
 #pragma once
 
 #include <array>

@@ -39,7 +39,7 @@ bool IsBoneIndex(int boneIndex) { return boneIndex >= 1 && boneIndex <= 3; }
 // ============================================================================
 
 const engine::FingerRig::Finger& HandCharacter::GetFinger(int index) const {
-  assert(fingerRig != nullptr && "the hand needs its finger rig");
+  assert(wired() && "the hand needs its complete rig");
   return fingerRig->fingers.at(static_cast<std::size_t>(index));
 }
 
@@ -63,6 +63,7 @@ Quaternion HandCharacter::GetFingerBoneRotation(Finger finger, int boneIndex, Bo
 
 void HandCharacter::SetFingerBoneRotation(Finger finger, int boneIndex, const Quaternion& rotation) {
   if (!IsBoneIndex(boneIndex)) return;
+  assert(wired() && "the hand needs its complete rig");
   GetSolver(static_cast<int>(finger))->bones[static_cast<std::size_t>(boneIndex - 1)].defaultLocalRotation = rotation;
 }
 

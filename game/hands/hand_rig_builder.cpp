@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/capsule.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/ik/finger_rig.h"
 #include "engine/math/euler.h"
 #include "engine/math/mathf.h"
@@ -194,6 +195,8 @@ HandCharacter& HandRigBuilder::BuildHand(Transform& parent, HandSide side) {
   arm.localPosition(side == HandSide::Left ? ShadowFigure::DEFAULT_LEFT_ARM_POSITION
                                            : ShadowFigure::DEFAULT_RIGHT_ARM_POSITION);
   arm.localRotation(DefaultArmRotation(side));
+  // The look of the whole arm: a skin puts its material here.
+  armObject.AddComponent<engine::MeshRenderer>();
 
   Transform& forearm = MakeChild(name + "Forearm", arm, ShadowFigure::DEFAULT_FOREARM_POSITION,
                                  engine::EulerToQuaternion(ShadowFigure::DEFAULT_FOREARM_ROTATION));

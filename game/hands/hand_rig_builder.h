@@ -2,7 +2,7 @@
 // proportions, posed by the default arm setting of a new figure.
 //
 // One hand, under the given parent (names start with Left or Right):
-//   Arm            the arm's pivot
+//   Arm            the arm's pivot, with the MeshRenderer that draws the whole arm
 //   └ Forearm      the elbow, 0.25 m below the pivot; the forearm rises 0.25 m to the wrist
 //     └ Hand       the wrist: HandCharacter, FingerRig, the five IK targets (<Finger>Target)
 //       └ Palm     the palm's capsules; every finger hangs from it

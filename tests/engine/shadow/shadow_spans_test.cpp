@@ -1,5 +1,5 @@
-// The runs of pixels a shadow outline can reach: every pixel it touches, and
-// not much more.
+// The runs of pixels whose centres a shadow outline can reach: all of them,
+// and no others.
 #include "engine/shadow/shadow_spans.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,11 @@ namespace {
 
 constexpr int kWidth = 48;
 constexpr int kHeight = 80;
+constexpr double kWallZ = -0.5;
 
 // The game's framing: at z = 1 turned round, the wall at z = -0.5.
 WallView FacingView() {
-  return WallView({0, 0, 1}, glm::angleAxis(std::numbers::pi, glm::dvec3(0, 1, 0)), 60.0, kWidth, kHeight, -0.5);
+  return WallView({0, 0, 1}, glm::angleAxis(std::numbers::pi, glm::dvec3(0, 1, 0)), 60.0, kWidth, kHeight, kWallZ);
 }
 
 // An outline through these wall points, repeated to fill its corners.
@@ -44,55 +45,53 @@ int CoveredCount(const ShadowSpans& spans) {
   return count;
 }
 
-// How far a picture point lies outside a convex polygon (its corners in
-// order, either way round), 0 inside.
-double DistanceOutside(const std::vector<glm::dvec2>& polygon, const glm::dvec2& point) {
-  if (polygon.size() == 1) return glm::length(point - polygon.front());
+// The wall point that the picture shows at `picture`.
+glm::dvec2 WallPointShownAt(const WallView& view, const glm::dvec2& picture) {
+  const glm::dvec3 camera{0, 0, 1};
+  const glm::dvec3 direction = view.DirectionThrough(picture.x, picture.y);
+  return glm::dvec2(camera + direction * ((kWallZ - camera.z) / direction.z));
+}
+
+// Whether a picture point lies inside a convex polygon (its corners in order,
+// either way round), its edges included.
+bool Inside(const std::vector<glm::dvec2>& polygon, const glm::dvec2& point) {
+  if (polygon.size() == 1) return point == polygon.front();
   bool left = false;
   bool right = false;
-  double nearest = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const glm::dvec2 a = polygon[i];
     const glm::dvec2 edge = polygon[(i + 1) % polygon.size()] - a;
     const double side = edge.x * (point.y - a.y) - edge.y * (point.x - a.x);
     left = left || side > 0.0;
     right = right || side < 0.0;
-    const double along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0, 1.0);
-    nearest = std::min(nearest, glm::length(a + edge * along - point));
   }
-  return left && right ? nearest : 0.0;
+  return !(left && right);
 }
 
-TEST(ShadowSpansTest, RunsHoldEveryPixelTheOutlineTouchesAndLittleMore) {
+TEST(ShadowSpansTest, RunsHoldExactlyThePixelsWhoseCentresLieInTheOutline) {
   const WallView view = FacingView();
   const struct {
     const char* what;
-    std::vector<glm::dvec2> hull;    // on the wall, in order round
+    std::vector<glm::dvec2> hull;    // in the picture, in order round
     std::vector<glm::dvec2> within;  // more corners, inside the hull or on its edges
   } cases[] = {
-      {"a lopsided diamond", {{0.1, -0.3}, {0.25, 0.0}, {0.1, 0.4}, {-0.2, -0.1}}, {{0.175, -0.15}, {0.0, 0.0}}},
-      {"a thin slanted band", {{0.3, -0.6}, {0.28, -0.6}, {-0.3, 0.6}, {-0.28, 0.6}}, {}},
-      {"a single point", {{0.05, 0.07}}, {}},
+      {"a lopsided diamond", {{20.2, 5.3}, {41.7, 30.1}, {12.4, 70.8}, {3.3, 22.2}}, {{31.0, 17.7}, {20.0, 30.0}}},
+      {"a thin slanted band", {{40.0, 2.0}, {41.5, 2.0}, {6.5, 77.0}, {5.0, 77.0}}, {}},
+      {"a square through rows and columns of centres", {{10.5, 20.5}, {30.5, 20.5}, {30.5, 40.5}, {10.5, 40.5}},
+       {{20.5, 20.5}}},
+      {"a single point on a centre", {{20.5, 30.5}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<glm::dvec2> corners = c.within;
-    corners.insert(corners.end(), c.hull.begin(), c.hull.end());
+    std::vector<glm::dvec2> corners;
+    for (const glm::dvec2& point : c.within) corners.push_back(WallPointShownAt(view, point));
+    for (const glm::dvec2& point : c.hull) corners.push_back(WallPointShownAt(view, point));
     ShadowSpans spans;
     spans.Cover(view, OutlineThrough(corners));
-    std::vector<glm::dvec2> hull;
-    for (const glm::dvec2& point : c.hull) hull.push_back(*view.PictureOf(point));
-
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         SCOPED_TRACE(::testing::Message() << "pixel (" << x << ", " << y << ")");
-        // A pixel's square meets the hull when its centre lies within half a diagonal of it.
-        const double outside = DistanceOutside(hull, {x + 0.5, y + 0.5});
-        if (outside <= std::numbers::sqrt2 / 2.0) {
-          EXPECT_TRUE(Covers(spans, x, y));
-        } else if (outside > 2.0 * std::numbers::sqrt2 + 0.01) {
-          EXPECT_FALSE(Covers(spans, x, y));
-        }
+        EXPECT_EQ(Covers(spans, x, y), Inside(c.hull, {x + 0.5, y + 0.5}));
       }
     }
   }
@@ -106,7 +105,7 @@ TEST(ShadowSpansTest, WithoutAFaithfulOutlineEveryPixelIsACandidate) {
 
   // Turned side-on, part of the outline is not ahead of the camera.
   const WallView sideOn({0, 0, 1}, glm::angleAxis(95.0 * std::numbers::pi / 180.0, glm::dvec3(0, 1, 0)), 60.0, kWidth,
-                        kHeight, -0.5);
+                        kHeight, kWallZ);
   spans.Cover(sideOn, OutlineThrough({{-5.0, -1.0}, {5.0, -1.0}, {5.0, 1.0}, {-5.0, 1.0}}));
   EXPECT_EQ(CoveredCount(spans), kWidth * kHeight);
 }

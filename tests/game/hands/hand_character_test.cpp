@@ -1,6 +1,6 @@
 // One hand: how a figure's setting is applied, how the circles drive the
-// fingertips and are kept near them, snapping on release, and the long-way
-// Euler tweens of the arm.
+// fingertips and are kept near them, snapping on release, the long-way Euler
+// tweens of the arm, and a rig left incomplete by its scene.
 #include "game/hands/hand_character.h"
 
 #include <cmath>
@@ -201,7 +201,8 @@ TEST_F(HandsTest, CircleDrivesItsTargetOnThePlaneOfTheLastReset) {
   EXPECT_NEAR(under.x, circle.x, 1e-2f);
   EXPECT_NEAR(under.y, circle.y, 1e-2f);
   EXPECT_FLOAT_EQ(indexTarget.position().z, indexBefore.z) << "the target keeps its depth";
-  EXPECT_TRUE(Near(thumbTarget.position(), thumbBefore, 1e-6f)) << "a finger that is not controllable ignores its circle";
+  EXPECT_TRUE(Near(thumbTarget.position(), thumbBefore, 1e-6f))
+      << "a finger that is not controllable ignores its circle";
 }
 
 TEST_F(HandsTest, CircleDraggedOutOfReachIsDrawnBackTowardTheFinger) {

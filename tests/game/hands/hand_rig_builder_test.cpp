@@ -9,6 +9,7 @@
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/capsule.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/screen/screen.h"
 #include "game/content/shadow_figure.h"
 #include "game/hands/hand_character.h"
@@ -55,6 +56,11 @@ TEST_F(HandRigBuilderTest, BuildsTwoCompleteHandsThatKnowTheirSide) {
       EXPECT_LT(glm::distance(character.GetTipLocalPosition(f), character.GetTargetPosition(f)), 1e-5f)
           << "each target starts on its tip, so the IK keeps the rest pose";
     }
+  }
+  for (const engine::Capsule* capsule : engine::FindObjectsOfType<engine::Capsule>()) {
+    const engine::MeshRenderer* renderer = capsule->GetComponentInParent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr) << capsule->gameObject().name() << " is drawn by its arm's renderer";
+    EXPECT_NE(renderer->gameObject().name().find("Arm"), std::string::npos) << capsule->gameObject().name();
   }
   EXPECT_NE(hands->animator, nullptr);
   EXPECT_FALSE(hands->animator->enabled());

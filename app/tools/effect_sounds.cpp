@@ -1,0 +1,104 @@
+// The interface effects. Their loudness differs on purpose: the button sounds
+// on every tap and stays soft; the coin burst is the loudest moment of a reward.
+#include <iterator>
+#include <random>
+
+#include "app/tools/game_sounds.h"
+#include "app/tools/instruments.h"
+
+namespace tools {
+namespace {
+
+// A soft pop: a short sine that drops an octave as it fades, over a tiny tap of noise.
+SoundBuffer Button() {
+  Tone pop;
+  pop.frequency = MidiToHertz(Note("A5"));
+  pop.hold = 0.045f;
+  pop.attack = 0.0015f;
+  pop.decay = 0.018f;
+  pop.release = 0.025f;
+  pop.partials = {{1.0f, 1.0f, 1.0f}, {2.0f, 0.15f, 2.0f}};
+  pop.contour = {{0.0f, 0.0f}, {0.03f, -12.0f}};
+  pop.noise = 0.12f;
+  pop.noiseDecay = 0.003f;
+  SoundBuffer sound;
+  Play(sound, pop, 0.0);
+  sound.NormaliseLoudness(-18.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
+// A bright pop: a bubble that bends up an octave, then a glint of two bells.
+SoundBuffer StickerPop() {
+  Tone bubble;
+  bubble.frequency = MidiToHertz(Note("C5"));
+  bubble.hold = 0.09f;
+  bubble.attack = 0.002f;
+  bubble.decay = 0.05f;
+  bubble.release = 0.04f;
+  bubble.contour = {{0.0f, 0.0f}, {0.06f, 14.0f}};
+  bubble.fmRatio = 2.0f;
+  bubble.fmIndex = 1.4f;
+  bubble.fmDecay = 0.04f;
+  SoundBuffer sound;
+  Play(sound, bubble, 0.0);
+  Play(sound, Bell(Note("C7"), 0.05f), 0.035, 0.35f);
+  Play(sound, Bell(Note("G7"), 0.04f), 0.06, 0.25f);
+  sound.NormaliseLoudness(-12.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
+// A coin tick: one short bright bell; the game raises its pitch at each step.
+SoundBuffer CoinStep() {
+  SoundBuffer sound;
+  Play(sound, Bell(Note("E6"), 0.035f), 0.0);
+  sound.NormaliseLoudness(-15.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
+// A sparkly burst: a soft thump and a puff of air, then bells of a major
+// pentatonic scattered high and fading out, as coins flying everywhere.
+SoundBuffer CoinExplosion() {
+  SoundBuffer sound;
+  Tone thump;
+  thump.frequency = 110.0f;
+  thump.hold = 0.12f;
+  thump.attack = 0.003f;
+  thump.decay = 0.06f;
+  thump.release = 0.05f;
+  thump.contour = {{0.0f, 0.0f}, {0.1f, -10.0f}};
+  Play(sound, thump, 0.0, 0.6f);
+
+  Tone puff;
+  puff.partials = {};  // no partials: the puff is all noise
+  puff.hold = 0.25f;
+  puff.attack = 0.01f;
+  puff.release = 0.15f;
+  puff.noise = 0.12f;
+  puff.noiseDecay = 0.08f;
+  Play(sound, puff, 0.0);
+
+  static constexpr const char* kSparkleNotes[] = {"C7", "D7", "E7", "G7", "A7", "C8", "G6", "A6", "E6"};
+  // The mt19937 sequence is fixed by the standard, and the mapping
+  // to ranges is ours: the same burst on every build.
+  std::mt19937 scatter(7);
+  auto unit = [&scatter] { return static_cast<double>(scatter()) / 4294967296.0; };  // in [0, 1)
+  constexpr int kSparkles = 28;
+  for (int i = 0; i < kSparkles; ++i) {
+    const auto at = static_cast<float>(0.6 * unit());
+    const auto note = static_cast<std::size_t>(unit() * static_cast<double>(std::size(kSparkleNotes)));
+    Play(sound, Bell(Note(kSparkleNotes[note]), 0.06f), at, 0.45f * (1.0f - at));
+  }
+  sound.NormaliseLoudness(-10.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
+GeneratedSound Named(std::string name, const SoundBuffer& sound) { return {std::move(name), sound.ToPcm()}; }
+
+}  // namespace
+
+std::vector<GeneratedSound> MakeEffectSounds() {
+  return {Named("button", Button()), Named("StickerPop", StickerPop()), Named("CoinStep", CoinStep()),
+          Named("CoinExplosion", CoinExplosion())};
+}
+
+}  // namespace tools

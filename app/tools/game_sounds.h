@@ -1,0 +1,29 @@
+// The game's sounds, synthesised: the interface effects, one short motif per
+// subject, and the music (an intro and a loop that repeats without a seam).
+// Each is scaled to a loudness of its own, its peak never above
+// kPeakCeilingDecibels, so that nothing clips.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/pcm_sound.h"
+
+namespace tools {
+
+inline constexpr float kPeakCeilingDecibels = -1.5f;
+
+struct GeneratedSound {
+  std::string name;  // the clip's name, and its file's stem
+  engine::PcmSound pcm;
+};
+
+// "button", "StickerPop", "CoinStep", "CoinExplosion".
+std::vector<GeneratedSound> MakeEffectSounds();
+// "Subject_<name>" for bird, dog, rabbit, swan, snail, deer, crab and wolf.
+std::vector<GeneratedSound> MakeSubjectSounds();
+// "MusicIntro", then "MusicLoop": played one after the other, and the loop
+// over and over, they sound as one unbroken piece.
+std::vector<GeneratedSound> MakeMusic();
+
+}  // namespace tools
