@@ -14,6 +14,7 @@
 #include "engine/settings/stored_settings.h"
 #include "engine/shadow/shadow_camera.h"
 #include "engine/time/time.h"
+#include "engine/ui/event_system.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 void Runtime::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
   Input::BeginFrame();
+  EventSystem::Update();  // buttons see this frame's touches before any Update
   RunFixedSteps();
   BehaviourRegistry::RunStartAndUpdate();
   RoutineScheduler::ResumeReady();

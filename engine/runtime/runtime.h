@@ -1,7 +1,8 @@
 // Runtime: runs one frame of the game in a fixed order. Both the desktop loop
 // and the tests drive the game through Step(), the tests with a fixed frame time.
 //
-//   1. input: the touches and keys fed since the last frame
+//   1. input: the touches and keys fed since the last frame; the interface
+//      lays itself out and dispatches presses to its buttons
 //   2. fixed steps, as many as game time asks, each with FixedUpdate
 //   3. Start for behaviours that have not started, then Update
 //   4. routines resume

@@ -26,7 +26,9 @@ std::vector<ShadowCamera*>& enabledCameras() {
   return cameras;
 }
 
-bool IsFinite(const Vector3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+bool IsFinite(const Vector3& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
 
 }  // namespace
 
@@ -113,7 +115,8 @@ void ShadowCamera::CollectCasters(std::span<Capsule* const> capsules, const Shad
   for (const Capsule* capsule : capsules) {
     const Capsule::Segment placed = capsule->worldSegment();
     if (!(placed.radius >= 0.0f) || !std::isfinite(placed.radius)) {
-      Report(fmt::format("the Capsule on '{0}' has a radius of {1}, not a finite, non-negative one; it throws no shadow",
+      Report(fmt::format("the Capsule on '{0}' has a radius of {1}, not a finite, non-negative one; it throws no "
+                         "shadow",
                          capsule->gameObject().name(), placed.radius));
       continue;
     }

@@ -5,11 +5,12 @@
 // The render covers the part of the wall plane z = wallZ that the Camera on
 // the same object sees: each pixel centre is cast as a ray from that camera
 // onto the wall, with the camera's vertical field of view and the texture's
-// own aspect. A wall point is in shadow when the segment from it to the light
-// comes within a capsule's radius of the capsule's segment (measured in
-// double: see segment_distance.h); only the pixels inside each capsule's
-// bounded shadow are tested (see shadow_rasterizer.h). The same scene always
-// renders the same bytes.
+// own aspect (its clip planes play no part). A wall point is in shadow when
+// the segment from it to the light comes within a capsule's radius of the
+// capsule's segment, measured in double (shadow_caster.h); only the pixels
+// within each capsule's outlined shadow are tested (shadow_rasterizer.h),
+// with the same result as testing them all. The same scene always renders
+// the same bytes.
 //
 //   lowResTarget   what the shadow comparer reads: exact, each pixel is
 //                  exactly shadowColor or exactly lightColor;
@@ -20,10 +21,10 @@
 // after the finger IK has solved (RenderAll); the figure baker calls Render
 // itself, so a target silhouette is exactly the game's shadow.
 //
-// Problems of set-up (no Camera beside it, no light, a light or the camera on
-// the wall, a capsule with a bad radius, colours too alike for the comparer) are logged as
-// errors once per camera and problem; nothing is rendered while the set-up
-// cannot be, and a bad capsule throws no shadow.
+// Problems of set-up (no Camera beside it, no light, the light or the camera
+// on the wall plane, a capsule with a bad radius, colours too alike for the
+// comparer) are logged as errors once per camera and problem. Nothing is
+// rendered while the set-up cannot be; a bad capsule throws no shadow.
 #pragma once
 
 #include <set>
@@ -51,7 +52,8 @@ class ShadowCamera : public Behaviour {
 
   ShadowCamera() = default;
   // A copy renders into the same targets with the same light (or the copied
-  // light, when the light was part of the copied object), and reports its own problems.
+  // light, when the light was part of the copied object), and reports its
+  // own problems.
   ShadowCamera(const ShadowCamera& other);
   ~ShadowCamera() override;
 

@@ -12,8 +12,12 @@ namespace {
 
 // A rotated grid: no two samples share a row or a column, so an edge that is
 // nearly level or nearly upright still passes through four steps of coverage.
-constexpr double kSampleOffsets[ShadowRasterizer::kSamples][2] = {
-    {0.125, 0.375}, {0.375, -0.125}, {-0.125, -0.375}, {-0.375, 0.125}};
+struct SampleOffset {
+  double x;
+  double y;
+};
+constexpr std::array<SampleOffset, ShadowRasterizer::kSamples> kSampleOffsets{
+    {{0.125, 0.375}, {0.375, -0.125}, {-0.125, -0.375}, {-0.375, 0.125}}};
 
 std::uint64_t LoadWord(const std::uint8_t* bytes) {
   std::uint64_t word;
@@ -116,14 +120,14 @@ void ShadowRasterizer::ShadeEdgeSamples(const WallView& view, std::span<const Sh
   for (const std::size_t at : edges_) {
     const std::size_t x = at % width;
     const std::size_t y = at / width;
-    // The casters of this centre and its neighbours' (the edge guarantees a
-    // shaded one among them), each once.
+    // The casters of this centre and its neighbours' (on an edge, one of them
+    // at least is shaded), each once.
     std::array<std::uint16_t, 5> nearby{};
     std::size_t nearbyCount = 0;
     const auto consider = [&](std::size_t pixel) {
       const std::uint16_t shader = shadedBy_[pixel];
-      if (shader != 0 && std::find(nearby.begin(), nearby.begin() + nearbyCount, shader) == nearby.begin() + nearbyCount)
-        nearby[nearbyCount++] = shader;
+      const auto known = nearby.begin() + static_cast<std::ptrdiff_t>(nearbyCount);
+      if (shader != 0 && std::find(nearby.begin(), known, shader) == known) nearby[nearbyCount++] = shader;
     };
     consider(at);
     if (x > 0) consider(at - 1);
@@ -131,13 +135,13 @@ void ShadowRasterizer::ShadeEdgeSamples(const WallView& view, std::span<const Sh
     if (y > 0) consider(at - width);
     if (at + width < shadedBy_.size()) consider(at + width);
 
-    std::array<bool, kSamples> shaded{};
     std::uint8_t count = 0;
-    for (std::size_t k = 0; k < kSamples; ++k) {
-      const glm::dvec3 ray = view.DirectionThrough(static_cast<double>(x) + 0.5 + kSampleOffsets[k][0],
-                                                   static_cast<double>(y) + 0.5 + kSampleOffsets[k][1]);
-      for (std::size_t n = 0; n < nearbyCount && !shaded[k]; ++n) shaded[k] = casters[nearby[n] - 1u].Shades(ray);
-      count = static_cast<std::uint8_t>(count + (shaded[k] ? 1 : 0));
+    for (const auto& [offsetX, offsetY] : kSampleOffsets) {
+      const glm::dvec3 ray =
+          view.DirectionThrough(static_cast<double>(x) + 0.5 + offsetX, static_cast<double>(y) + 0.5 + offsetY);
+      bool inShadow = false;
+      for (std::size_t n = 0; n < nearbyCount && !inShadow; ++n) inShadow = casters[nearby[n] - 1u].Shades(ray);
+      if (inShadow) ++count;
     }
     coverage_[at] = count;
   }

@@ -1,15 +1,14 @@
 // ShadowRasterizer: which pixels of a wall view lie in the shadow of a set of
 // casters, and by how much.
 //
-// Cost follows the shadow's outline, not pixels × casters: each caster's
-// shadow is outlined on the wall (ShadowCaster::shadowOutline), the outline
-// becomes runs of pixels row by row (ShadowSpans), and only the pixels of
-// those runs that no earlier caster has shaded yet are tested against it:
-// from each end of a run inward, until a pixel tests Deep; every pixel
-// between the two Deep ones is shaded without a test (ShadowCaster::Shade).
-// The outlines are conservative and a Deep pair never lies, so the pixel
-// centres come out exactly as testing every pixel against every caster would
-// have them.
+// Cost follows the shadows, not pixels × casters: each caster's shadow is
+// outlined on the wall (ShadowCaster::shadowOutline), the outline becomes
+// runs of pixels row by row (ShadowSpans), and only the pixels of those runs
+// that no earlier caster has shaded yet are tested against it, from each end
+// of a run inward until a pixel tests Deep; the pixels between the two Deep
+// ones are shaded without a test (see ShadowCaster::Shade). The outlines are
+// conservative and a Deep pair never lies, so the pixel centres come out
+// exactly as testing every pixel against every caster would have them.
 //
 // Soft edges: a pixel whose centre differs from a direct neighbour's is
 // tested again at kSamples points spread over it, against the casters that
@@ -19,6 +18,7 @@
 // A steady frame allocates nothing: the buffers are kept between renders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,9 +1,8 @@
 // WallView: how a camera sees the wall plane z = wallZ through the pixels of
 // one picture: the ray through each picture point, and where the picture
-// shows a wall point. The
-// picture keeps the camera's vertical field of view and takes its own width
-// over height as the aspect, so its pixels are square whatever its size.
-// Clip planes play no part: the wall is always drawn.
+// shows a wall point. The picture keeps the camera's vertical field of view
+// and takes its own width over height as the aspect, so its pixels are square
+// whatever its size. Clip planes play no part: the wall is always drawn.
 #pragma once
 
 #include <optional>
@@ -29,10 +28,11 @@ class WallView {
   // (x, y), in pixels from the bottom-left corner (the centre of pixel (i, j)
   // is (i + 0.5, j + 0.5)); it is one unit long along the camera's forward.
   glm::dvec3 DirectionThrough(double x, double y) const {
-    return cameraToWorld_ * glm::dvec3(x * slopePerPixelX_ - halfWidthSlope_, y * slopePerPixelY_ - halfHeightSlope_, 1.0);
+    return cameraToWorld_ *
+           glm::dvec3(x * slopePerPixelX_ - halfWidthSlope_, y * slopePerPixelY_ - halfHeightSlope_, 1.0);
   }
-  // Where the picture shows the wall point (x, y), in the same pixel units,
-  // possibly off the picture; nothing when the point is not ahead of the camera.
+  // Where the picture shows a wall point (world x and y), in the same pixel
+  // units, possibly off the picture; nothing when it is not ahead of the camera.
   std::optional<glm::dvec2> PictureOf(const glm::dvec2& wallPoint) const;
 
  private:

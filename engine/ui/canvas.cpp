@@ -26,11 +26,13 @@ void ForEachActiveElement(GameObject& object, const std::function<void(GameObjec
 }
 
 // Screen space above world space, then by sorting order.
-int Layer(const Canvas& canvas) { return canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0; }
+int Layer(const Canvas& canvas) { return canvas.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0; }
 
 }  // namespace
 
-void Canvas::Awake() { RectTransform::Of(gameObject()); }
+// Placed at once, so that what is put on it by pixels before the first
+// frame's layout lands where it was put.
+void Canvas::Awake() { RectTransform::Of(gameObject()).ApplyLayout(); }
 
 void Canvas::referenceResolution(const Vector2& value) {
   if (!(value.x > 0.0f && value.y > 0.0f)) {
@@ -42,7 +44,7 @@ void Canvas::referenceResolution(const Vector2& value) {
 }
 
 float Canvas::scaleFactor() const {
-  if (renderMode == RenderMode::WorldSpace) return 1.0f;
+  if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
   return static_cast<float>(Screen::height()) / referenceResolution_.y;
 }
 
@@ -64,7 +66,7 @@ const Canvas& Canvas::rootCanvas() const {
 }
 
 const Camera* Canvas::eventCamera() const {
-  if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
   if (const Camera* camera = worldCamera.get()) return camera;
   return Camera::main();
 }

@@ -14,9 +14,10 @@
 // the screen's shape makes it (540 units on a 9:16 screen, more on a wider one).
 // A screen-space canvas should be a root object.
 //
-// A world-space canvas is placed by its Transform and sized by its
-// RectTransform (with a unit scale, one canvas unit is one world unit); it is
-// hit through its worldCamera, or the main camera when that is unset.
+// A world-space canvas (AddComponent<Canvas>(Canvas::RenderMode::WorldSpace))
+// is placed by its Transform and sized by its RectTransform (with a unit
+// scale, one canvas unit is one world unit); it is hit through its
+// worldCamera, or the main camera when that is unset.
 //
 // Order: screen-space canvases lie above world-space ones; among each kind a
 // higher sortingOrder lies above, and between equal orders the later one in
@@ -45,10 +46,13 @@ class Canvas : public Behaviour {
 
   static constexpr Vector2 kDefaultReferenceResolution{540.0f, 960.0f};
 
-  Canvas() = default;
+  // The mode is chosen once, as the canvas is added: a screen-space canvas
+  // places its object the moment it wakes, and a world-space one must never
+  // have been placed so.
+  explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay) : renderMode_(mode) {}
   Canvas(const Canvas& other) = default;
 
-  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  RenderMode renderMode() const { return renderMode_; }
   int sortingOrder = 0;
   // World space only: the camera the canvas is seen through for hit tests.
   Ref<Camera> worldCamera;
@@ -83,6 +87,7 @@ class Canvas : public Behaviour {
   void Awake() override;
 
  private:
+  RenderMode renderMode_;
   Vector2 referenceResolution_ = kDefaultReferenceResolution;
 };
 

@@ -48,7 +48,7 @@ void ForEachHit(const Vector2& screenPoint, Visit visit) {
   const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     const Camera* camera = (*canvas)->eventCamera();
-    if ((*canvas)->renderMode == Canvas::RenderMode::WorldSpace && camera == nullptr) continue;
+    if ((*canvas)->renderMode() == Canvas::RenderMode::WorldSpace && camera == nullptr) continue;
     const std::vector<Graphic*> graphics = (*canvas)->GraphicsInDrawOrder();
     for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
       if (IsHitTarget(**graphic, screenPoint, camera) && !visit(RaycastResult{*graphic, *canvas})) return;
@@ -76,7 +76,8 @@ PointerEventData PointerOf(const Touch& touch, const Press& press) {
 // The press of `fingerId`, taken out of the list.
 std::optional<Press> TakePress(int fingerId) {
   auto& presses = state().presses;
-  const auto found = std::find_if(presses.begin(), presses.end(), [&](const Press& p) { return p.fingerId == fingerId; });
+  const auto found =
+      std::find_if(presses.begin(), presses.end(), [&](const Press& p) { return p.fingerId == fingerId; });
   if (found == presses.end()) return std::nullopt;
   Press taken = *found;
   presses.erase(found);

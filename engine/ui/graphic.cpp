@@ -16,7 +16,8 @@ Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 
 Color Graphic::drawColor() const {
   Color drawn = color;
-  if (const Selectable* selectable = GetComponent<Selectable>()) drawn = drawn * selectable->stateColor();
+  if (const Selectable* selectable = GetComponent<Selectable>(); selectable != nullptr && selectable->enabled())
+    drawn = drawn * selectable->stateColor();
   drawn.a *= CanvasGroup::EffectOn(gameObject()).alpha;
   return drawn;
 }

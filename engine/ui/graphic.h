@@ -3,8 +3,9 @@
 // in its canvas's draw order (canvas.h).
 //
 // The colour it is drawn with (drawColor) is its own colour, tinted by the
-// state of a selectable on its own object (a pressed or disabled button), with
-// the alpha multiplied by every canvas group above it (canvas_group.h).
+// state of an enabled selectable on its own object (a pressed or locked
+// button), with the alpha multiplied by every canvas group above it
+// (canvas_group.h).
 #pragma once
 
 #include "engine/core/behaviour.h"

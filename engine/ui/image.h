@@ -4,7 +4,8 @@
 //   fillMethod   Horizontal   origin 0 left, 1 right
 //                Vertical     origin 0 bottom, 1 top
 //                Radial360    origin 0 bottom, 1 right, 2 top, 3 left;
-//                             sweeping clockwise or not (fillClockwise)
+//                             sweeping clockwise or not (fillClockwise);
+//                             the method unless another is set
 //   fillAmount   the part drawn, in [0, 1], from the origin
 //
 // Without a sprite the rectangle is drawn plain in the colour. With

@@ -1,5 +1,7 @@
 #include "engine/ui/raw_image.h"
 
+#include <utility>
+
 #include "engine/graphics/render_texture.h"
 
 namespace engine {

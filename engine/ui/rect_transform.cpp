@@ -109,7 +109,7 @@ void RectTransform::WriteLayout() {
 
 const Canvas* RectTransform::drivingCanvas() const {
   const Canvas* canvas = GetComponent<Canvas>();
-  if (canvas == nullptr || canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (canvas == nullptr || canvas->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay) return nullptr;
   return canvas->isRootCanvas() ? canvas : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_levels.h"
@@ -32,22 +33,27 @@ std::shared_ptr<const AudioClip> LoadSound(const std::string& name) {
   return AudioClip::Load(kSoundsFolder / (name + ".wav"));
 }
 
-// The largest change from one sample to the next within `samples`.
-int LargestStep(std::span<const std::int16_t> samples) {
-  int largest = 0;
-  for (std::size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-  return largest;
+// How sharply a sound bends at sample `i`: its second difference there.
+// A smooth sound bends little from one sample to the next; a click, a break
+// in the wave, bends as far as the wave jumps.
+int BendAt(std::span<const std::int16_t> samples, std::size_t i) {
+  return std::abs(samples[i + 1] - 2 * samples[i] + samples[i - 1]);
 }
 
-// Going from the end of `before` to the start of `after` is no bigger a step
-// than the music itself takes around there: a click would be many times larger.
+// `after` carries on from the end of `before` as smoothly as the sound
+// leading into the seam moves: no sharper bend across the seam than in the
+// last 10 ms before it (with a hair of slack for a near-silent end).
 void ExpectSeamless(std::span<const std::int16_t> before, std::span<const std::int16_t> after) {
-  constexpr std::size_t kAround = 441;  // 10 ms either side
-  ASSERT_GE(before.size(), kAround);
-  ASSERT_GE(after.size(), kAround);
-  const int seam = std::abs(after.front() - before.back());
-  const int around = std::max(LargestStep(before.last(kAround)), LargestStep(after.first(kAround)));
-  EXPECT_LE(seam, around * 3 / 2) << "the music steps by " << around << " around the seam";
+  constexpr std::size_t kLeadIn = 441;
+  constexpr int kSlack = 16;
+  ASSERT_GE(before.size(), kLeadIn + 2);
+  ASSERT_GE(after.size(), 2u);
+  const std::vector<std::int16_t> across{before[before.size() - 2], before.back(), after[0], after[1]};
+  const int seam = std::max(BendAt(across, 1), BendAt(across, 2));
+  const std::span<const std::int16_t> leadIn = before.last(kLeadIn);
+  int leadInBend = 0;
+  for (std::size_t i = 1; i + 1 < leadIn.size(); ++i) leadInBend = std::max(leadInBend, BendAt(leadIn, i));
+  EXPECT_LE(seam, leadInBend * 3 / 2 + kSlack) << "the sound bends by at most " << leadInBend << " before the seam";
 }
 
 void ExpectWellMade(const std::string& name, const PcmSound& pcm) {
@@ -74,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(EverySound, GeneratedEffectTest,
                          ::testing::Values("button", "StickerPop", "CoinStep", "CoinExplosion", "Subject_bird",
                                            "Subject_dog", "Subject_rabbit", "Subject_swan", "Subject_snail",
                                            "Subject_deer", "Subject_crab", "Subject_wolf"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& sound) { return sound.param; });
 
 TEST(GeneratedMusicTest, TheIntroRunsIntoTheLoopAndTheLoopIntoItselfWithoutAClick) {
   const auto intro = LoadSound("MusicIntro");

@@ -49,7 +49,9 @@ TEST(SegmentDistanceTest, MatchesTheWorkedCasesInEitherOrder) {
 TEST(SegmentDistanceTest, AgreesWithADenseSearchOnRandomSegments) {
   std::mt19937 generator(20240611);
   std::uniform_real_distribution<double> coordinate(-1.0, 1.0);
-  const auto randomPoint = [&] { return glm::dvec3(coordinate(generator), coordinate(generator), coordinate(generator)); };
+  const auto randomPoint = [&] {
+    return glm::dvec3(coordinate(generator), coordinate(generator), coordinate(generator));
+  };
   constexpr int kSteps = 120;
   for (int trial = 0; trial < 150; ++trial) {
     const glm::dvec3 p0 = randomPoint();

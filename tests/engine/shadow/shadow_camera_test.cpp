@@ -187,59 +187,68 @@ TEST_F(ShadowCameraTest, OverlappingCapsulesThrowTheUnionOfTheirShadows) {
 
 // ---- Exactly the brute-force shadow ---------------------------------------------
 
-// A tilted camera and capsules strewn on both sides of the wall and of the
+// Tilted cameras and capsules strewn on both sides of the wall and of the
 // light, some of them spheres: testing only the pixels in each capsule's
-// bounded shadow gives the same bytes as testing every pixel against every capsule.
+// outlined shadow gives the same bytes as testing every pixel against every capsule.
 TEST_F(ShadowCameraTest, TheCulledRenderEqualsTheBruteForceOne) {
-  ShadowCamera& shadow = MakeShadowCamera({0.04f, 0.09f, 0.55f});
-  Camera& framing = *shadow.GetComponent<Camera>();
-  framing.transform().localEulerAngles({6, 176, -3});
-  framing.fieldOfView = 55.0f;
-  const glm::dvec3 light(shadow.light->position());
-  const ShadowStage stage{light, glm::dvec3(framing.transform().position()), kWallZ};
-
-  Random::InitState(1234);
-  while (FindObjectsOfType<Capsule>().size() < 40) {
-    const Vector3 start{Random::Range(-0.35f, 0.35f), Random::Range(-0.45f, 0.45f), Random::Range(-0.35f, 0.85f)};
-    const Vector3 reach{Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f)};
-    const bool sphere = Random::Range(0, 5) == 0;
-    const Vector3 end = sphere ? start : start + reach;
-    const float radius = Random::Range(0.0f, 0.06f);
-    // One capsule around the light would shade everything and prove nothing.
-    const double toLight = std::sqrt(SegmentDistanceSquared(light, light, glm::dvec3(start), glm::dvec3(end)));
-    if (toLight > radius + 0.02) AddCapsule(start, end, radius);
-  }
-  Step();
-
-  std::vector<ShadowCaster> casters;
+  const struct {
+    int seed;
+    Vector3 cameraAngles;
+    float fieldOfView;
+  } scenes[] = {{1234, {6, 176, -3}, 55.0f}, {99, {-4, 183, 8}, 70.0f}, {2024, {0, 180, 0}, 40.0f}};
   int unbounded = 0;
   int throwingNone = 0;
-  for (const Capsule* capsule : FindObjectsOfType<Capsule>()) {
-    const ShadowCaster& caster = casters.emplace_back(capsule->worldSegment(), stage);
-    throwingNone += !caster.shadowOutline().has_value();
-    unbounded += caster.shadowOutline() && !caster.shadowOutline()->bounded;
-  }
-  EXPECT_GT(unbounded, 0);  // the scene takes every path of the culling
-  EXPECT_GT(throwingNone, 0);
+  for (const auto& scene : scenes) {
+    SCOPED_TRACE(::testing::Message() << "seed " << scene.seed);
+    Runtime::Reset();
+    Screen::SetSize(kWidth, kHeight);
+    ShadowCamera& shadow = MakeShadowCamera({0.04f, 0.09f, 0.55f});
+    Camera& framing = *shadow.GetComponent<Camera>();
+    framing.transform().localEulerAngles(scene.cameraAngles);
+    framing.fieldOfView = scene.fieldOfView;
+    const glm::dvec3 light(shadow.light->position());
+    const ShadowStage stage{light, glm::dvec3(framing.transform().position()), kWallZ};
 
-  const WallView view(stage.camera, glm::dquat(framing.transform().rotation()), framing.fieldOfView, kWidth, kHeight,
-                      kWallZ);
-  const Color32 shade = shadow.shadowColor.ToColor32();
-  const Color32 lit = shadow.lightColor.ToColor32();
-  int shaded = 0;
-  int mismatches = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const glm::dvec3 ray = view.DirectionThrough(x + 0.5, y + 0.5);
-      const bool inShadow =
-          std::any_of(casters.begin(), casters.end(), [&](const ShadowCaster& c) { return c.Shades(ray); });
-      shaded += inShadow;
-      if (At(lowRes, {x, y}) != (inShadow ? shade : lit)) ++mismatches;
+    Random::InitState(scene.seed);
+    while (FindObjectsOfType<Capsule>().size() < 40) {
+      const Vector3 start{Random::Range(-0.35f, 0.35f), Random::Range(-0.45f, 0.45f), Random::Range(-0.35f, 0.85f)};
+      const Vector3 reach{Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f), Random::Range(-0.2f, 0.2f)};
+      const bool sphere = Random::Range(0, 5) == 0;
+      const Vector3 end = sphere ? start : start + reach;
+      const float radius = Random::Range(0.0f, 0.06f);
+      // One capsule around the light would shade everything and prove nothing.
+      const double toLight = std::sqrt(SegmentDistanceSquared(light, light, glm::dvec3(start), glm::dvec3(end)));
+      if (toLight > radius + 0.02) AddCapsule(start, end, radius);
     }
+    Step();
+
+    std::vector<ShadowCaster> casters;
+    for (const Capsule* capsule : FindObjectsOfType<Capsule>()) {
+      const ShadowCaster& caster = casters.emplace_back(capsule->worldSegment(), stage);
+      throwingNone += !caster.shadowOutline().has_value();
+      unbounded += caster.shadowOutline() && !caster.shadowOutline()->bounded;
+    }
+    const WallView view(stage.camera, glm::dquat(framing.transform().rotation()), framing.fieldOfView, kWidth,
+                        kHeight, kWallZ);
+    const Color32 shade = shadow.shadowColor.ToColor32();
+    const Color32 lit = shadow.lightColor.ToColor32();
+    int shaded = 0;
+    int mismatches = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const glm::dvec3 ray = view.DirectionThrough(x + 0.5, y + 0.5);
+        const bool inShadow =
+            std::any_of(casters.begin(), casters.end(), [&](const ShadowCaster& c) { return c.Shades(ray); });
+        shaded += inShadow;
+        if (At(lowRes, {x, y}) != (inShadow ? shade : lit)) ++mismatches;
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(shaded, kWidth * kHeight / 20);
+    EXPECT_LT(shaded, kWidth * kHeight * 9 / 10);
   }
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_GT(shaded, kWidth * kHeight / 20);
-  EXPECT_LT(shaded, kWidth * kHeight * 9 / 10);
+  EXPECT_GT(unbounded, 0);  // the scenes take every path of the culling
+  EXPECT_GT(throwingNone, 0);
 }
 
 // ---- Colours ----------------------------------------------------------------------

@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <numbers>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {

@@ -89,12 +89,12 @@ TEST_F(HitTestTest, CanvasesStackBySortOrderAndScreenSpaceLiesAboveWorldSpace) {
   EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (std::vector<Canvas*>{canvas, &second}));
 
   // A world-space canvas draws under every screen-space one, whatever its order.
-  second.renderMode = Canvas::RenderMode::WorldSpace;
-  second.sortingOrder = 100;
-  EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (std::vector<Canvas*>{&second, canvas}));
+  Canvas& board = GameObject::Create("Board").AddComponent<Canvas>(Canvas::RenderMode::WorldSpace);
+  board.sortingOrder = 100;
+  EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (std::vector<Canvas*>{&board, canvas, &second}));
 
   canvas->enabled(false);
-  EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), std::vector<Canvas*>{&second});
+  EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (std::vector<Canvas*>{&board, &second}));
 }
 
 // ---- Buttons ---------------------------------------------------------------

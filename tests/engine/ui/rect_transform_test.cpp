@@ -138,7 +138,8 @@ TEST_F(RectTransformTest, AnElementAnchoredToACornerStaysThereWhenTheScreenChang
   button.anchorMin({1, 0});
   button.anchorMax({1, 0});
   button.anchoredPosition({-50, 50});
-  Canvas::ForceUpdateCanvases();
+  // Setting a layout value moves the Transform at once, on a canvas placed
+  // as soon as it woke.
   ExpectNear(Vector2(button.transform().position()), {490, 50});
 
   Screen::SetSize(1080, 1920);
@@ -167,8 +168,7 @@ TEST_F(RectTransformTest, AWorldSpaceCanvasIsHitThroughItsCamera) {
   eye.transform().localPosition({0, 0, -10});
   Camera& camera = eye.AddComponent<Camera>();
 
-  Canvas& board = GameObject::Create("Board").AddComponent<Canvas>();
-  board.renderMode = Canvas::RenderMode::WorldSpace;
+  Canvas& board = GameObject::Create("Board").AddComponent<Canvas>(Canvas::RenderMode::WorldSpace);
   board.worldCamera = &camera;
   RectTransform& layout = board.rectTransform();
   layout.sizeDelta({2, 2});

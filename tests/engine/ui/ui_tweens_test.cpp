@@ -18,7 +18,9 @@ namespace {
 
 bool Near(float a, float b) { return std::abs(a - b) < 1e-5f; }
 bool Near(const Vector2& a, const Vector2& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
-bool Near(const Color& a, const Color& b) { return Near(a.r, b.r) && Near(a.g, b.g) && Near(a.b, b.b) && Near(a.a, b.a); }
+bool Near(const Color& a, const Color& b) {
+  return Near(a.r, b.r) && Near(a.g, b.g) && Near(a.b, b.b) && Near(a.a, b.a);
+}
 
 class UiTweensTest : public testing::UiTest {
  protected:
