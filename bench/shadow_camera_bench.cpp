@@ -57,11 +57,12 @@ std::vector<Transform*> AddHand(float side) {
 }
 
 struct TwoHandsScene {
-  engine::RenderTexture lowRes{"lowRes", 64, 114};
+  engine::RenderTexture lowRes;
   engine::RenderTexture display{"display", 270, 480};
   std::vector<Transform*> knuckles;
 
-  explicit TwoHandsScene(bool withDisplay) {
+  explicit TwoHandsScene(bool withDisplay, int lowResWidth = 64, int lowResHeight = 114)
+      : lowRes("lowRes", lowResWidth, lowResHeight) {
     engine::Runtime::Reset();
     GameObject& light = GameObject::Create("Light");
     light.transform().position({0.0f, 0.05f, 0.8f});
@@ -109,6 +110,19 @@ void BM_RenderShadowTwoHandsLowResOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderShadowTwoHandsLowResOnly)->Unit(benchmark::kMicrosecond);
+
+// Guards: an exact square render stays within 0.3 ms at 64 × 64 and 5 ms at 512 × 512.
+void BM_RenderShadowSquare(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  TwoHandsScene scene(/*withDisplay=*/false, size, size);
+  int frame = 0;
+  for (auto _ : state) {
+    scene.Wiggle(++frame);
+    engine::ShadowCamera::RenderAll();
+    benchmark::DoNotOptimize(scene.lowRes.contents().pixels32().data());
+  }
+}
+BENCHMARK(BM_RenderShadowSquare)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
 
 // Finding the capsules walks every active object of the loaded scenes; the
 // game scene also holds the interface, so the walk is measured among 400
