@@ -73,7 +73,7 @@ SoundBuffer CoinExplosion() {
   puff.hold = 0.25f;
   puff.attack = 0.01f;
   puff.release = 0.15f;
-  puff.noise = 0.12f;
+  puff.noise = 0.07f;
   puff.noiseDecay = 0.08f;
   Play(sound, puff, 0.0);
 

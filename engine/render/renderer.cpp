@@ -12,6 +12,7 @@
 #include "engine/graphics/capsule.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/log/log.h"
+#include "engine/render/canvas_pass.h"
 #include "engine/render/capsule_pass.h"
 #include "engine/render/sky_gradient.h"
 #include "engine/render/sky_pass.h"
@@ -67,9 +68,14 @@ Renderer::Renderer() {
   sky_ = std::make_unique<SkyPass>();
   wall_ = std::make_unique<WallPass>();
   capsules_ = std::make_unique<CapsulePass>();
+  canvases_ = std::make_unique<CanvasPass>();
 }
 
 Renderer::~Renderer() = default;
+
+bool Renderer::LoadFont(const std::filesystem::path& file, std::string& error) {
+  return canvases_->LoadFont(file, error);
+}
 
 void Renderer::Draw() {
   glViewport(0, 0, Screen::width(), Screen::height());
@@ -81,6 +87,7 @@ void Renderer::Draw() {
   sky_->Draw(sky != nullptr ? sky->topColor : SkyGradient::kDefaultTopColor,
              sky != nullptr ? sky->bottomColor : SkyGradient::kDefaultBottomColor);
   DrawWorld();
+  canvases_->Draw(Camera::main(), *textures_);
   textures_->EndFrame();
 }
 

@@ -5,16 +5,20 @@
 //   1. the sky: the first SkyGradient's two colours (a default sky without one);
 //   2. the walls (WallSurface), each with its shadow camera's picture laid on it;
 //   3. every capsule of an active object, the hands, lit, in the colour of the
-//      material of the nearest MeshRenderer at or above it (a skin colour without one).
+//      material of the nearest MeshRenderer at or above it (a skin colour without one);
+//   4. the interface canvases (CanvasPass): world-space ones hidden where a
+//      hand stands in front of them, then the screen-space ones over it all.
 //
-// The 3D parts are seen through Camera::main(); without one only the sky is
-// drawn, and a warning says so once.
+// The 3D parts are seen through Camera::main(); without one only the sky and
+// the screen-space canvases are drawn, and a warning says so once. Texts need
+// a font: load it with LoadFont before the first frame that shows one.
 //
 // Everything GL stays in this module's sources: no game file sees a GL type.
 // Make it after the platform has made its context current, and destroy it
 // before the context goes.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +27,7 @@
 
 namespace engine {
 
+class CanvasPass;
 class CapsulePass;
 class SkyPass;
 class TextureCache;
@@ -38,6 +43,10 @@ class Renderer {
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
+
+  // The font the interface's texts are drawn in; false, with `error` saying
+  // why, when it cannot be read.
+  bool LoadFont(const std::filesystem::path& file, std::string& error);
 
   void Draw();
   // What the last frame drew, before it is presented: the screen's pixels,
@@ -55,6 +64,7 @@ class Renderer {
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<WallPass> wall_;
   std::unique_ptr<CapsulePass> capsules_;
+  std::unique_ptr<CanvasPass> canvases_;
   bool warnedNoCamera_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/behaviour_registry.h"
 #include "engine/core/object_lifecycle.h"
 #include "engine/core/scene_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/ik/finger_rig.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/random/random.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/screen/screen.h"
@@ -39,6 +41,7 @@ void Runtime::Step(double realSeconds) {
   FingerRig::SolveAll();
   ShadowCamera::RenderAll();
   ObjectLifecycle::FlushDestroys();
+  AudioOutput::Update(Time::unscaledDeltaTime());  // sounds that ended are forgotten
   SceneManager::ProcessPendingLoads();
   BehaviourRegistry::CloseHoles();
   StoredSettings::CommitChanges();
@@ -50,6 +53,7 @@ void Runtime::RunFixedSteps() {
   fixedTimeAccumulator_ += Time::deltaTime();
   int steps = 0;
   while (fixedTimeAccumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
+    Physics2D::Step(Time::fixedDeltaTime());
     BehaviourRegistry::RunFixedUpdate();
     fixedTimeAccumulator_ -= step;
     ++steps;

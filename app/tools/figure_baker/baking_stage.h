@@ -1,0 +1,61 @@
+// BakingStage: the game's two hands between the shadow light and the wall, in
+// a headless scene of their own, as the game scene stands them: the rig
+// builder's hands, the main camera at the figures' default framing and the
+// shadow camera of the shared set-up. It turns a figure recipe into the
+// figure's setting by posing the real rig, and renders the shadow of a
+// setting through the game's own path (the hands' instant init, the finger
+// IK, the shadow camera), so that a perfectly placed hand matches its target.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/tools/figure_baker/figure_recipe.h"
+#include "engine/graphics/render_texture.h"
+#include "game/content/content_error.h"
+#include "game/content/figure_setting.h"
+#include "game/shadow/shadow_setup.h"
+
+namespace game {
+class Hands;
+}
+namespace engine {
+class ShadowCamera;
+}
+
+namespace tools {
+
+class BakingStage {
+ public:
+  enum class Pose { Target, Start };
+
+  // Resets the engine's runtime and builds the stage; the runtime is reset
+  // again when the stage goes.
+  explicit BakingStage(const game::ShadowSetup& setup);
+  ~BakingStage();
+  BakingStage(const BakingStage&) = delete;
+  BakingStage& operator=(const BakingStage&) = delete;
+
+  // Both arms as `recipe` sets them, with the target and start poses read
+  // from the posed rig; nothing when the recipe cannot be posed, with each
+  // problem in `errors`, named by the recipe's file and field.
+  std::optional<game::FigureSetting> PoseFigure(const FigureRecipe& recipe, std::vector<game::ContentError>& errors);
+
+  // Renders the shadow of `setting` with every fingertip's IK target on the
+  // target pose, or as the figure starts (the controllable ones on the start
+  // pose). The display render is made for the target pose only.
+  void Render(const game::FigureSetting& setting, Pose pose);
+  const engine::RenderTexture& lowRes() const { return lowRes_; }
+  const engine::RenderTexture& display() const { return display_; }
+  // How far each fingertip is from `setting`'s target pose after a Render of
+  // the target, in metres: the most any finger misses by.
+  float LargestMissOfTargetPose(const game::FigureSetting& setting) const;
+
+ private:
+  engine::RenderTexture lowRes_;
+  engine::RenderTexture display_;
+  game::Hands* hands_ = nullptr;
+  engine::ShadowCamera* shadowCamera_ = nullptr;
+};
+
+}  // namespace tools

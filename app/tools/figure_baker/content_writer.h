@@ -1,0 +1,59 @@
+// ContentWriter: writes the baked content into a content folder, in exactly
+// the format assets/content/README.md gives: pack, subject and figure JSON,
+// the PNG pictures and the subjects' sounds. It owns only the folders it
+// writes (packs, subjects, figures, shadows, stickers, icons, sounds) and
+// clears them first, so a recipe taken away leaves nothing behind.
+//
+// Numbers are written as the shortest decimals that read back as the very
+// same floats, so a baked tip is the tip the rig gave.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tools/figure_baker/figure_recipe.h"
+#include "engine/graphics/texture2d.h"
+#include "game/content/content_error.h"
+#include "game/content/figure_setting.h"
+
+namespace tools {
+
+// Where each baked file goes, relative to the content folder.
+struct ContentPaths {
+  static std::string Figure(const std::string& figure) { return "figures/" + figure + ".json"; }
+  static std::string Shadow(const std::string& figure) { return "shadows/" + figure + ".png"; }
+  static std::string LowResShadow(const std::string& figure) { return "shadows/" + figure + "_low.png"; }
+  static std::string Subject(const std::string& subject) { return "subjects/" + subject + ".json"; }
+  static std::string Sticker(const std::string& subject) { return "stickers/" + subject + ".png"; }
+  static std::string Outline(const std::string& subject) { return "stickers/" + subject + "_outline.png"; }
+  static std::string Pack(const std::string& pack) { return "packs/" + pack + ".json"; }
+  static std::string Icon(const std::string& pack) { return "icons/" + pack + ".png"; }
+  static std::string Sound(const std::string& sound) { return "sounds/" + sound + ".wav"; }
+};
+
+class ContentWriter {
+ public:
+  // Problems (a file that cannot be written) go to `errors`, named by the
+  // file's full path.
+  ContentWriter(std::filesystem::path root, std::vector<game::ContentError>& errors)
+      : root_(std::filesystem::absolute(root)), errors_(errors) {}
+
+  // Empties the folders the baker owns, creating them as needed.
+  void Prepare();
+
+  void WriteFigure(const FigureRecipe& recipe, const game::FigureSetting& setting);
+  void WriteSubject(const std::string& subject, const std::vector<std::string>& figures);
+  void WritePack(const PackRecipe& pack);
+  void WriteImage(const std::string& relative, const engine::Texture2D& image);
+  // Copies `sound` (a WAV file) to where ContentPaths::Sound names it.
+  void CopySound(const std::filesystem::path& sound, const std::string& name);
+
+ private:
+  void WriteText(const std::string& relative, const std::string& text);
+
+  std::filesystem::path root_;
+  std::vector<game::ContentError>& errors_;
+};
+
+}  // namespace tools

@@ -1,0 +1,51 @@
+// FigureBaker: bakes the recipes into the content the game loads. For each
+// figure it poses the game's hands (BakingStage), renders the target
+// silhouette at display and low resolution, checks that the start differs
+// from the target as the game's comparer sees it, and writes the figure; for
+// each subject the sticker and outline from its last figure's silhouette and
+// its sound; for each pack its icon (its first subject's silhouette in the
+// pack's colour) and the pack.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/tools/figure_baker/recipe_reader.h"
+#include "engine/graphics/texture2d.h"
+#include "game/content/content_error.h"
+#include "game/shadow/shadow_setup.h"
+
+namespace tools {
+
+class ContentWriter;
+class BakingStage;
+
+class FigureBaker {
+ public:
+  static constexpr int kStickerSize = 256;
+  static constexpr int kIconSize = 128;
+  static constexpr float kOutlineWidth = 3.0f;
+
+  struct Folders {
+    std::filesystem::path content;  // written
+    std::filesystem::path sounds;   // the generated sounds, read
+  };
+
+  FigureBaker(game::ShadowSetup setup, Folders folders) : setup_(setup), folders_(std::move(folders)) {}
+
+  // Every problem goes to `errors`, named by the recipe or file at fault;
+  // the content is complete only when none was added.
+  void Bake(const Recipes& recipes, std::vector<game::ContentError>& errors) const;
+
+ private:
+  // The display silhouette of the figure's target pose, or nothing when it
+  // cannot be baked.
+  std::optional<engine::Texture2D> BakeFigure(const FigureRecipe& recipe, BakingStage& stage, ContentWriter& writer,
+                                              std::vector<game::ContentError>& errors) const;
+
+  game::ShadowSetup setup_;
+  Folders folders_;
+};
+
+}  // namespace tools

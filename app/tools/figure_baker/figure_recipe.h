@@ -1,0 +1,79 @@
+// FigureRecipe: what an author writes for one figure (assets/recipes/README.md
+// describes the files), and PackRecipe: a pack and its subjects. The baker
+// turns them into the content the game loads.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "game/content/hand_side.h"
+
+namespace tools {
+
+// Where one fingertip is in one pose.
+struct FingerPlacement {
+  enum class Kind {
+    Bend,   // the knuckle and middle joints turned by `bend` (flex) and `spread` degrees
+    Tip,    // the tip at `tip`, hand-local, reached by the finger IK
+    Shift,  // the target tip moved across the wall by `shift` metres, at its depth (start pose only)
+  };
+  Kind kind = Kind::Bend;
+  engine::Vector2 bend{0.0f};  // knuckle, middle
+  float spread = 0.0f;
+  engine::Vector3 tip{0.0f};
+  engine::Vector2 shift{0.0f};
+  std::string field;  // where it is written in the recipe, for messages
+};
+
+struct FingerRecipe {
+  bool control = false;
+  float endBend = 0.0f;  // the end joint, in both poses: the IK never moves it
+  FingerPlacement target;
+  std::optional<FingerPlacement> start;  // controllable fingers only, and required for them
+};
+
+struct HandRecipe {
+  // The side's default arm setting where left out.
+  engine::Vector3 armPosition{0.0f};
+  engine::Vector3 armRotation{0.0f};
+  engine::Vector3 forearmPosition{0.0f};
+  engine::Vector3 forearmRotation{0.0f};
+  engine::Vector3 wristRotation{0.0f};
+  engine::Quaternion thumbRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  std::array<FingerRecipe, game::kFingerCount> fingers;  // thumb first
+  std::string field;  // "left" or "right"
+};
+
+struct FigureRecipe {
+  std::string name;  // the file's stem, the figure's name
+  std::string file;  // relative to the recipes folder, for messages
+  std::string pack;
+  std::string subject;
+  HandRecipe left;
+  HandRecipe right;
+  std::optional<float> fingerPosTargetMatchingRate;
+  std::optional<float> shadowFillTargetMatchingRate;
+  std::string sound;  // the name of a generated sound
+
+  const HandRecipe& hand(game::HandSide side) const { return side == game::HandSide::Left ? left : right; }
+};
+
+struct SubjectRecipe {
+  std::string name;
+  engine::Color color;  // the sticker's
+};
+
+struct PackRecipe {
+  std::string name;  // the file's stem, also the pack's id
+  std::string file;
+  std::string packName;
+  int starsToUnlock = 0;
+  engine::Color packColor;
+  std::vector<SubjectRecipe> subjects;  // in the pack's order
+};
+
+}  // namespace tools

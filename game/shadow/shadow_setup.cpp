@@ -1,0 +1,108 @@
+#include "game/shadow/shadow_setup.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/shadow/shadow_camera.h"
+#include "game/content/json_reader.h"
+
+namespace game {
+
+namespace {
+
+// A size is a count of pixels: at least one.
+std::optional<int> ReadPixelCount(const JsonReader& json, std::string_view key) {
+  const std::optional<int> count = json.ReadCount(key, Presence::Required);
+  if (count && *count == 0) {
+    json.AddError(key, "expected a size of at least 1 pixel, found 0");
+    return std::nullopt;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file, std::vector<ContentError>& errors) {
+  const std::string name = file.generic_string();
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.is_open()) {
+    errors.push_back(ContentError{name, "", "cannot read the file"});
+    return std::nullopt;
+  }
+  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  const std::size_t errorsBefore = errors.size();
+  const std::optional<JsonReader> json = JsonReader::Parse(text, name, errors);
+  if (!json) return std::nullopt;
+
+  const auto light = json->ReadVector3("lightPosition", Presence::Required);
+  const auto wallZ = json->ReadNumber("wallZ", Presence::Required);
+  const auto cameraPosition = json->ReadVector3("cameraPosition", Presence::Required);
+  const auto cameraRotation = json->ReadVector3("cameraRotation", Presence::Required);
+  const auto fieldOfView = json->ReadNumber("fieldOfView", Presence::Required);
+  const auto lowResWidth = ReadPixelCount(*json, "lowResWidth");
+  const auto lowResHeight = ReadPixelCount(*json, "lowResHeight");
+  const auto displayWidth = ReadPixelCount(*json, "displayWidth");
+  const auto displayHeight = ReadPixelCount(*json, "displayHeight");
+  const auto shadowColor = json->ReadColor("shadowColor", Presence::Required);
+  const auto lightColor = json->ReadColor("lightColor", Presence::Required);
+  json->ReportUnknownFields();
+
+  if (fieldOfView && !(*fieldOfView > 0.0f && *fieldOfView < 180.0f))
+    json->AddError("fieldOfView", fmt::format("expected degrees within (0, 180), found {0}", *fieldOfView));
+  // Each render frames the wall with its own aspect: two aspects would frame
+  // two different parts of the wall.
+  if (lowResWidth && lowResHeight && displayWidth && displayHeight &&
+      *lowResWidth * *displayHeight != *displayWidth * *lowResHeight) {
+    json->AddError("lowResWidth", fmt::format("expected the aspect of the display render ({0} × {1}), found {2} × {3}",
+                                              *displayWidth, *displayHeight, *lowResWidth, *lowResHeight));
+  }
+  if (shadowColor && lightColor && !(std::abs(shadowColor->r - lightColor->r) >= engine::ShadowCamera::kMinimumRedContrast)) {
+    json->AddError("shadowColor", fmt::format("expected a red channel at least {0} away from lightColor's, found {1} "
+                                              "and {2}",
+                                              engine::ShadowCamera::kMinimumRedContrast, shadowColor->r, lightColor->r));
+  }
+  if (errors.size() != errorsBefore) return std::nullopt;
+
+  ShadowSetup setup;
+  setup.lightPosition = *light;
+  setup.wallZ = *wallZ;
+  setup.cameraPosition = *cameraPosition;
+  setup.cameraRotation = *cameraRotation;
+  setup.fieldOfView = *fieldOfView;
+  setup.lowResWidth = *lowResWidth;
+  setup.lowResHeight = *lowResHeight;
+  setup.displayWidth = *displayWidth;
+  setup.displayHeight = *displayHeight;
+  setup.shadowColor = *shadowColor;
+  setup.lightColor = *lightColor;
+  return setup;
+}
+
+engine::ShadowCamera& ShadowSetup::CreateShadowCamera(engine::RenderTexture* lowResTarget,
+                                                      engine::RenderTexture* displayTarget) const {
+  engine::GameObject& lightObject = engine::GameObject::Create("Shadow Light");
+  lightObject.transform().position(lightPosition);
+
+  engine::GameObject& cameraObject = engine::GameObject::Create("Shadow Camera");
+  cameraObject.transform().position(cameraPosition);
+  cameraObject.transform().eulerAngles(cameraRotation);
+  engine::Camera& framing = cameraObject.AddComponent<engine::Camera>();
+  framing.fieldOfView = fieldOfView;
+
+  engine::ShadowCamera& shadow = cameraObject.AddComponent<engine::ShadowCamera>();
+  shadow.light = &lightObject.transform();
+  shadow.wallZ = wallZ;
+  shadow.shadowColor = shadowColor;
+  shadow.lightColor = lightColor;
+  shadow.lowResTarget = lowResTarget;
+  shadow.displayTarget = displayTarget;
+  return shadow;
+}
+
+}  // namespace game
