@@ -102,8 +102,7 @@ void HingeJoint2D::useMotor(bool value) {
 
 void HingeJoint2D::motor(JointMotor2D value) {
   if (!std::isfinite(value.motorSpeed) || !std::isfinite(value.maxMotorTorque) || value.maxMotorTorque < 0.0f) {
-    log::Error("HingeJoint2D on '{0}': the motor needs a finite speed and a torque of 0 or more, got {1} and {2}; "
-               "ignored",
+    log::Error("HingeJoint2D on '{0}': the motor needs a finite speed and a torque of 0 or more, got {1} and {2}",
                gameObject().name(), value.motorSpeed, value.maxMotorTorque);
     return;
   }

@@ -52,7 +52,8 @@ class HingeJoint2D : public Behaviour {
   // is made, so the bodies stay pinned where they stand.
   bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
   void autoConfigureConnectedAnchor(bool value);
-  // nullptr: pinned to the world (also after the connected body was destroyed).
+  // Set to nullptr: pinned to the world. Reads nullptr too once the connected
+  // body is destroyed, though the hinge then holds nothing.
   Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
   void connectedBody(Rigidbody2D* body);
 

@@ -68,6 +68,7 @@ void Runtime::Reset() {
   Tweens::Reset();
   ObjectLifecycle::Reset();
   SceneManager::Reset();
+  Physics2D::Reset();
   BehaviourRegistry::Reset();
   StaticReset::RunAll();
   Time::Reset();

@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/runtime/runtime.h"
-#include "engine/shadow/shadow_camera.h"
 #include "game/content/shadow_figure.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hand_rig_builder.h"
@@ -41,7 +40,7 @@ BakingStage::BakingStage(const game::ShadowSetup& setup)
     view.AddComponent<engine::Camera>();
 
     hands_ = &game::HandRigBuilder::BuildHands();
-    shadowCamera_ = &setup.CreateShadowCamera(&lowRes_, &display_);
+    setup.CreateShadowCamera(&lowRes_, &display_);
   });
   engine::SceneManager::LoadScene(kSceneName);
   engine::Runtime::Step(kFrameTime);  // everything wakes and starts
@@ -74,7 +73,6 @@ void BakingStage::Render(const game::FigureSetting& setting, Pose pose) {
     if (pose == Pose::Target)
       for (int f = 0; f < game::kFingerCount; ++f) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
   }
-  shadowCamera_->displayTarget = pose == Pose::Target ? &display_ : nullptr;
   engine::Runtime::Step(kFrameTime);  // the IK solves, then the shadow camera renders
 }
 

@@ -19,9 +19,6 @@
 namespace game {
 class Hands;
 }
-namespace engine {
-class ShadowCamera;
-}
 
 namespace tools {
 
@@ -43,7 +40,7 @@ class BakingStage {
 
   // Renders the shadow of `setting` with every fingertip's IK target on the
   // target pose, or as the figure starts (the controllable ones on the start
-  // pose). The display render is made for the target pose only.
+  // pose), at display and at low resolution.
   void Render(const game::FigureSetting& setting, Pose pose);
   const engine::RenderTexture& lowRes() const { return lowRes_; }
   const engine::RenderTexture& display() const { return display_; }
@@ -55,7 +52,6 @@ class BakingStage {
   engine::RenderTexture lowRes_;
   engine::RenderTexture display_;
   game::Hands* hands_ = nullptr;
-  engine::ShadowCamera* shadowCamera_ = nullptr;
 };
 
 }  // namespace tools

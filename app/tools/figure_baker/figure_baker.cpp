@@ -1,5 +1,6 @@
 #include "app/tools/figure_baker/figure_baker.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/tools/figure_baker/baking_stage.h"
 #include "app/tools/figure_baker/content_writer.h"
+#include "app/tools/figure_baker/png_writer.h"
 #include "app/tools/figure_baker/silhouette.h"
 #include "app/tools/figure_baker/sticker_painter.h"
 #include "game/core/game_manager.h"
@@ -21,6 +23,28 @@ namespace {
 
 // The ink of the outline drawings: a deep plum, softer than black on paper.
 constexpr engine::Color kOutlineInk{0.17f, 0.13f, 0.22f, 1.0f};
+// The preview's colours: where only the target, only the start, or both throw shadow.
+constexpr engine::Color kTargetOnly{0.2f, 0.4f, 0.9f, 1.0f};
+constexpr engine::Color kStartOnly{1.0f, 0.7f, 0.4f, 1.0f};
+constexpr engine::Color kBoth{0.1f, 0.1f, 0.1f, 1.0f};
+
+// The start's shadow over the target's: what the player has to change.
+engine::Texture2D PaintPreview(const Silhouette& target, const Silhouette& start, std::string name) {
+  engine::Texture2D preview(std::move(name), target.width(), target.height());
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) {
+      const float inTarget = target.CoverageAt(x, y);
+      const float inStart = start.CoverageAt(x, y);
+      const engine::Color ink = kBoth * std::min(inTarget, inStart) +
+                                kTargetOnly * std::max(0.0f, inTarget - inStart) +
+                                kStartOnly * std::max(0.0f, inStart - inTarget);
+      const float covered = std::max(inTarget, inStart);
+      preview.SetPixel(x, y, engine::Color::Lerp(engine::Color::white, ink / std::max(covered, 1e-6f), covered));
+    }
+  }
+  return preview;
+}
+
 // The finger IK meets a goal it can reach up to float rounding; a posed tip
 // is one it can reach.
 constexpr float kLargestIkMiss = 1e-4f;
@@ -30,6 +54,7 @@ constexpr float kLargestIkMiss = 1e-4f;
 void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors) const {
   ContentWriter writer(folders_.content, errors);
   writer.Prepare();
+  if (!folders_.previews.empty()) std::filesystem::create_directories(folders_.previews);
   BakingStage stage(setup_);
 
   // Each subject's figures in play order, and the silhouette of the last one.
@@ -105,6 +130,14 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
                                   "expected a start pose whose shadow differs from the target's, found the same "
                                   "shadow: move the controllable fingers further"});
     return std::nullopt;
+  }
+
+  if (!folders_.previews.empty()) {
+    const Silhouette target(display, setup_.shadowColor, setup_.lightColor);
+    const Silhouette start(stage.display().contents(), setup_.shadowColor, setup_.lightColor);
+    std::string error;
+    if (!WritePng(PaintPreview(target, start, recipe.name), folders_.previews / (recipe.name + ".png"), error))
+      errors.push_back(ContentError{(folders_.previews / (recipe.name + ".png")).string(), "", error});
   }
 
   writer.WriteImage(ContentPaths::Shadow(recipe.name), display);

@@ -30,6 +30,9 @@ class FigureBaker {
   struct Folders {
     std::filesystem::path content;  // written
     std::filesystem::path sounds;   // the generated sounds, read
+    // For authors: where to put a picture of each figure's start over its
+    // target; empty for none.
+    std::filesystem::path previews;
   };
 
   FigureBaker(game::ShadowSetup setup, Folders folders) : setup_(setup), folders_(std::move(folders)) {}

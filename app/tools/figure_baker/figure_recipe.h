@@ -36,7 +36,18 @@ struct FingerRecipe {
   std::optional<FingerPlacement> start;  // controllable fingers only, and required for them
 };
 
+// Where a hand stands, in the frame of the picture on the wall: x to the
+// right of the picture, y up, z toward the light and the camera. The arm's
+// position and rotation are found from it.
+struct HandPlacement {
+  engine::Vector3 wrist{0.0f};    // a point
+  engine::Vector3 fingers{0.0f};  // the way the fingers point, from the wrist
+  engine::Vector3 palm{0.0f};     // the way the palm faces
+};
+
 struct HandRecipe {
+  // Instead of armPosition and armRotation.
+  std::optional<HandPlacement> place;
   // The side's default arm setting where left out.
   engine::Vector3 armPosition{0.0f};
   engine::Vector3 armRotation{0.0f};

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "app/tools/figure_baker/arm_placer.h"
 #include "engine/ik/finger_solver.h"
 #include "engine/math/mathf.h"
 #include "game/hands/hand_character.h"
@@ -78,6 +79,17 @@ game::ArmInitialSetting HandPoser::ApplyArm(const HandRecipe& recipe) {
   game::ArmInitialSetting initial;
   initial.armPosition = recipe.armPosition;
   initial.armRotation = recipe.armRotation;
+  if (recipe.place) {
+    std::string field, problem;
+    const std::optional<ArmPose> pose = ArmPlacer(hand_).Place(*recipe.place, recipe.forearmPosition,
+                                                               recipe.forearmRotation, recipe.wristRotation, field, problem);
+    if (pose) {
+      initial.armPosition = pose->armPosition;
+      initial.armRotation = pose->armRotation;
+    } else {
+      Fail(recipe.field + ".place." + field, problem);
+    }
+  }
   initial.forearmPosition = recipe.forearmPosition;
   initial.forearmRotation = recipe.forearmRotation;
   initial.wristRotation = recipe.wristRotation;

@@ -3,7 +3,7 @@
 // runs it; any problem with a recipe fails the build with one line per
 // problem, naming the recipe file and the field.
 //
-//   kagee_figure_baker --recipes DIR --shadow-setup FILE --sounds DIR --out DIR
+//   kagee_figure_baker --recipes DIR --shadow-setup FILE --sounds DIR --out DIR [--previews DIR]
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -24,6 +24,7 @@ struct Options {
   std::filesystem::path shadowSetup;
   std::filesystem::path sounds;
   std::filesystem::path out;
+  std::filesystem::path previews;
 };
 
 // Every problem on a line of its own, its file found from `folder` (a path
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   app.add_option("--shadow-setup", options.shadowSetup, "The shadow set-up the game scene uses")->required()->check(CLI::ExistingFile);
   app.add_option("--sounds", options.sounds, "The folder of generated sounds")->required()->check(CLI::ExistingDirectory);
   app.add_option("--out", options.out, "The content folder to write")->required();
+  app.add_option("--previews", options.previews, "A folder for pictures of each figure's start over its target");
   CLI11_PARSE(app, argc, argv);
 
   std::vector<game::ContentError> errors;
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
   const tools::Recipes recipes = tools::RecipeReader(options.recipes).Read(errors);
   if (!errors.empty()) return Fail(options.recipes, errors);
 
-  const tools::FigureBaker baker(*setup, {options.out, options.sounds});
+  const tools::FigureBaker baker(*setup, {options.out, options.sounds, options.previews});
   baker.Bake(recipes, errors);
   if (!errors.empty()) return Fail(options.recipes, errors);
   fmt::print("kagee_figure_baker: {0} figures in {1} packs baked into {2}\n", recipes.figures.size(),

@@ -141,8 +141,17 @@ HandRecipe ReadHand(const JsonReader* json, game::HandSide side) {
     hand.fingers[f].target.field = fmt::format("{0}.fingers.{1}.target", hand.field, kFingerKeys[f]);
   if (json == nullptr) return hand;
 
-  hand.armPosition = json->ReadVector3("armPosition", Presence::Optional).value_or(hand.armPosition);
-  hand.armRotation = json->ReadVector3("armRotation", Presence::Optional).value_or(hand.armRotation);
+  const auto armPosition = json->ReadVector3("armPosition", Presence::Optional);
+  const auto armRotation = json->ReadVector3("armRotation", Presence::Optional);
+  hand.armPosition = armPosition.value_or(hand.armPosition);
+  hand.armRotation = armRotation.value_or(hand.armRotation);
+  if (const auto place = json->ReadObject("place", Presence::Optional)) {
+    hand.place = HandPlacement{place->ReadVector3("wrist", Presence::Required).value_or(engine::Vector3(0.0f)),
+                               place->ReadVector3("fingers", Presence::Required).value_or(engine::Vector3(0.0f)),
+                               place->ReadVector3("palm", Presence::Required).value_or(engine::Vector3(0.0f))};
+    if (armPosition || armRotation)
+      json->AddError("place", "expected either place or armPosition and armRotation, found both");
+  }
   hand.forearmPosition = json->ReadVector3("forearmPosition", Presence::Optional).value_or(hand.forearmPosition);
   hand.forearmRotation = json->ReadVector3("forearmRotation", Presence::Optional).value_or(hand.forearmRotation);
   hand.wristRotation = json->ReadVector3("wristRotation", Presence::Optional).value_or(hand.wristRotation);

@@ -1,3 +1,5 @@
+#include "engine/physics2d/rigidbody2d.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -5,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/physics2d/rigidbody2d.h"
 #include "engine/runtime/runtime.h"
 #include "tests/engine/physics2d/physics2d_fixture.h"
 
@@ -193,6 +194,21 @@ TEST_F(Rigidbody2DTest, BodyMovedByCodeStartsFromTheNewPlace) {
     EXPECT_EQ(body.velocity(), Vector2(0.0f, -2.0f));
     EXPECT_FLOAT_EQ(object.transform().position().z, 3.0f);
   }
+}
+
+TEST_F(Rigidbody2DTest, BodyUnderAFallingBodyFallsAtItsOwnPace) {
+  GameObject& parent = GameObject::Create("parent");
+  GameObject& child = GameObject::Create("child", parent.transform());
+  child.transform().localPosition({1.0f, 0.0f, 0.0f});
+  // The child's body wakes first, so it is not the first to be written back.
+  Rigidbody2D& childBody = child.AddComponent<Rigidbody2D>();
+  Rigidbody2D& parentBody = parent.AddComponent<Rigidbody2D>();
+  parentBody.velocity({0.0f, 3.0f});
+
+  StepSeconds(1.0);
+  EXPECT_NEAR(parentBody.position().y, 3.0f - 0.5f * 9.81f, 0.15f);
+  EXPECT_NEAR(childBody.position().y, -0.5f * 9.81f, 0.15f) << "its parent's motion is not added to its own";
+  EXPECT_EQ(XY(child.transform().position()), childBody.position());
 }
 
 TEST_F(Rigidbody2DTest, TurningBodyKeepsTheObjectsTilt) {
