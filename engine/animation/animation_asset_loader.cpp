@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animation_clip_parser.h"
-#include "engine/animation/animation_json_reader.h"
+#include "engine/data/json_reader.h"
 #include "engine/animation/animator_controller_parser.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ std::string NameFromFile(const fs::path& file) {
   return fileName.substr(0, fileName.find('.'));
 }
 
-std::optional<AnimationJsonReader> ReadJson(const fs::path& file, Errors& errors) {
+std::optional<JsonReader> ReadJson(const fs::path& file, Errors& errors) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) {
     errors.push_back(AnimationAssetError{file.string(), "", "expected a file here, found no such file"});
@@ -43,12 +43,12 @@ std::optional<AnimationJsonReader> ReadJson(const fs::path& file, Errors& errors
     errors.push_back(AnimationAssetError{file.string(), "", "the file exists but cannot be read"});
     return std::nullopt;
   }
-  return AnimationJsonReader::Parse(text.str(), file.string(), errors);
+  return JsonReader::Parse(text.str(), file.string(), errors);
 }
 
 // The file that field `key` of `json` (read from `file`) names, relative to
 // `file`'s folder; nothing, with the fault recorded, when there is none.
-std::optional<fs::path> ResolveFile(const AnimationJsonReader& json, std::string_view key, const std::string& relative,
+std::optional<fs::path> ResolveFile(const JsonReader& json, std::string_view key, const std::string& relative,
                                     const fs::path& file, std::string_view kind) {
   const fs::path resolved = file.parent_path() / relative;
   std::error_code error;
@@ -59,7 +59,7 @@ std::optional<fs::path> ResolveFile(const AnimationJsonReader& json, std::string
   return resolved;
 }
 
-std::optional<fs::path> ReadFileField(const AnimationJsonReader& json, std::string_view key, const fs::path& file,
+std::optional<fs::path> ReadFileField(const JsonReader& json, std::string_view key, const fs::path& file,
                                       std::string_view kind) {
   const std::optional<std::string> relative = json.ReadString(key, FieldPresence::Required);
   if (!relative) return std::nullopt;
@@ -116,7 +116,7 @@ AnimationLoadResult<RuntimeAnimatorController> AnimationAssetLoader::LoadRuntime
   if (const auto kept = overrides_.find(key); kept != overrides_.end()) return {kept->second, {}};
   Errors errors;
   std::shared_ptr<const RuntimeAnimatorController> controller;
-  if (const std::optional<AnimationJsonReader> json = ReadJson(file, errors)) {
+  if (const std::optional<JsonReader> json = ReadJson(file, errors)) {
     if (json->Has("controller")) {
       controller = OverrideFrom(*json, file, errors);
     } else {
@@ -129,7 +129,7 @@ AnimationLoadResult<RuntimeAnimatorController> AnimationAssetLoader::LoadRuntime
 std::shared_ptr<const AnimationClip> AnimationAssetLoader::Clip(const fs::path& file, Errors& errors) {
   const std::string key = CacheKey(file);
   if (const auto kept = clips_.find(key); kept != clips_.end()) return kept->second;
-  const std::optional<AnimationJsonReader> json = ReadJson(file, errors);
+  const std::optional<JsonReader> json = ReadJson(file, errors);
   if (!json) return nullptr;
   auto clip = AnimationClipParser::Parse(*json, NameFromFile(file));
   if (clip) clips_.emplace(key, clip);
@@ -138,23 +138,23 @@ std::shared_ptr<const AnimationClip> AnimationAssetLoader::Clip(const fs::path& 
 
 std::shared_ptr<const AnimatorController> AnimationAssetLoader::Controller(const fs::path& file, Errors& errors) {
   if (const auto kept = controllers_.find(CacheKey(file)); kept != controllers_.end()) return kept->second;
-  const std::optional<AnimationJsonReader> json = ReadJson(file, errors);
+  const std::optional<JsonReader> json = ReadJson(file, errors);
   return json ? ControllerFrom(*json, file, errors) : nullptr;
 }
 
 std::shared_ptr<const AnimatorOverrideController> AnimationAssetLoader::Override(const fs::path& file, Errors& errors) {
   if (const auto kept = overrides_.find(CacheKey(file)); kept != overrides_.end()) return kept->second;
-  const std::optional<AnimationJsonReader> json = ReadJson(file, errors);
+  const std::optional<JsonReader> json = ReadJson(file, errors);
   return json ? OverrideFrom(*json, file, errors) : nullptr;
 }
 
-std::shared_ptr<const AnimatorController> AnimationAssetLoader::ControllerFrom(const AnimationJsonReader& json,
+std::shared_ptr<const AnimatorController> AnimationAssetLoader::ControllerFrom(const JsonReader& json,
                                                                                const fs::path& file, Errors& errors) {
   if (json.Has("controller")) {
     json.AddError("", "expected an animator controller, found an override controller (it names a \"controller\")");
     return nullptr;
   }
-  const auto loadClip = [&](const AnimationJsonReader& at, std::string_view key) -> std::shared_ptr<const AnimationClip> {
+  const auto loadClip = [&](const JsonReader& at, std::string_view key) -> std::shared_ptr<const AnimationClip> {
     const std::optional<fs::path> clipFile = ReadFileField(at, key, file, "a clip file");
     return clipFile ? Clip(*clipFile, errors) : nullptr;
   };
@@ -163,7 +163,7 @@ std::shared_ptr<const AnimatorController> AnimationAssetLoader::ControllerFrom(c
   return controller;
 }
 
-std::shared_ptr<const AnimatorOverrideController> AnimationAssetLoader::OverrideFrom(const AnimationJsonReader& json,
+std::shared_ptr<const AnimatorOverrideController> AnimationAssetLoader::OverrideFrom(const JsonReader& json,
                                                                                      const fs::path& file,
                                                                                      Errors& errors) {
   const std::size_t errorsBefore = errors.size();

@@ -24,7 +24,7 @@
 
 namespace engine {
 
-class AnimationJsonReader;
+class JsonReader;
 
 class AnimationAssetLoader {
  public:
@@ -43,9 +43,9 @@ class AnimationAssetLoader {
   std::shared_ptr<const AnimationClip> Clip(const std::filesystem::path& file, Errors& errors);
   std::shared_ptr<const AnimatorController> Controller(const std::filesystem::path& file, Errors& errors);
   std::shared_ptr<const AnimatorOverrideController> Override(const std::filesystem::path& file, Errors& errors);
-  std::shared_ptr<const AnimatorController> ControllerFrom(const AnimationJsonReader& json,
+  std::shared_ptr<const AnimatorController> ControllerFrom(const JsonReader& json,
                                                            const std::filesystem::path& file, Errors& errors);
-  std::shared_ptr<const AnimatorOverrideController> OverrideFrom(const AnimationJsonReader& json,
+  std::shared_ptr<const AnimatorOverrideController> OverrideFrom(const JsonReader& json,
                                                                  const std::filesystem::path& file, Errors& errors);
 
   std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::optional<KeyInterpolation> ReadInterpolation(const AnimationJsonReader& json, KeyInterpolation fallback) {
+std::optional<KeyInterpolation> ReadInterpolation(const JsonReader& json, KeyInterpolation fallback) {
   const std::optional<std::string> written = json.ReadString("interpolation", FieldPresence::Optional);
   if (!written) return json.Has("interpolation") ? std::nullopt : std::optional(fallback);
   if (*written == "linear") return KeyInterpolation::Linear;
@@ -17,7 +17,7 @@ std::optional<KeyInterpolation> ReadInterpolation(const AnimationJsonReader& jso
 }
 
 // A time from 0 to the clip's length, where keys and events may stand.
-std::optional<float> ReadTime(const AnimationJsonReader& json, std::optional<float> length) {
+std::optional<float> ReadTime(const JsonReader& json, std::optional<float> length) {
   const std::optional<float> time = json.ReadNumber("time", FieldPresence::Required);
   if (!time || !length) return time;
   if (*time < 0.0f || *time > *length) {
@@ -27,7 +27,7 @@ std::optional<float> ReadTime(const AnimationJsonReader& json, std::optional<flo
   return time;
 }
 
-std::optional<AnimationCurve> ReadKeys(const AnimationJsonReader& curve, std::optional<float> length) {
+std::optional<AnimationCurve> ReadKeys(const JsonReader& curve, std::optional<float> length) {
   const KeyInterpolation curveInterpolation = ReadInterpolation(curve, KeyInterpolation::Linear)
                                                   .value_or(KeyInterpolation::Linear);
   const auto keyList = curve.ReadObjectList("keys", FieldPresence::Required);
@@ -38,7 +38,7 @@ std::optional<AnimationCurve> ReadKeys(const AnimationJsonReader& curve, std::op
   }
   std::vector<Keyframe> keys;
   bool complete = true;
-  for (const AnimationJsonReader& key : *keyList) {
+  for (const JsonReader& key : *keyList) {
     const std::optional<float> time = ReadTime(key, length);
     const std::optional<float> value = key.ReadNumber("value", FieldPresence::Required);
     const std::optional<KeyInterpolation> interpolation = ReadInterpolation(key, curveInterpolation);
@@ -57,7 +57,7 @@ std::optional<AnimationCurve> ReadKeys(const AnimationJsonReader& curve, std::op
   return AnimationCurve(std::move(keys));
 }
 
-std::optional<CurveBinding> ReadCurve(const AnimationJsonReader& curve, std::optional<float> length) {
+std::optional<CurveBinding> ReadCurve(const JsonReader& curve, std::optional<float> length) {
   const std::string path = curve.ReadString("path", FieldPresence::Optional).value_or("");
   const std::optional<std::string> propertyName = curve.ReadString("property", FieldPresence::Required);
   std::optional<AnimatedProperty> property;
@@ -72,7 +72,7 @@ std::optional<CurveBinding> ReadCurve(const AnimationJsonReader& curve, std::opt
   return CurveBinding{path, *property, std::move(*keys)};
 }
 
-std::optional<AnimationEvent> ReadEvent(const AnimationJsonReader& json, std::optional<float> length) {
+std::optional<AnimationEvent> ReadEvent(const JsonReader& json, std::optional<float> length) {
   const std::optional<float> time = ReadTime(json, length);
   std::optional<std::string> operation = json.ReadString("operation", FieldPresence::Required);
   if (operation && operation->empty()) {
@@ -89,7 +89,7 @@ std::optional<AnimationEvent> ReadEvent(const AnimationJsonReader& json, std::op
   return event;
 }
 
-std::optional<float> ReadLength(const AnimationJsonReader& json) {
+std::optional<float> ReadLength(const JsonReader& json) {
   const std::optional<float> length = json.ReadNumber("length", FieldPresence::Required);
   if (length && !(*length > 0.0f)) {
     json.AddError("length", fmt::format("expected a length in seconds above 0, found {0}", *length));
@@ -100,7 +100,7 @@ std::optional<float> ReadLength(const AnimationJsonReader& json) {
 
 }  // namespace
 
-std::shared_ptr<const AnimationClip> AnimationClipParser::Parse(const AnimationJsonReader& json,
+std::shared_ptr<const AnimationClip> AnimationClipParser::Parse(const JsonReader& json,
                                                                 std::string defaultName) {
   const std::size_t errorsBefore = json.errorCount();
   AnimationClip::Definition clip;
@@ -110,7 +110,7 @@ std::shared_ptr<const AnimationClip> AnimationClipParser::Parse(const AnimationJ
   clip.loop = json.ReadBool("loop", FieldPresence::Optional).value_or(false);
 
   const auto curves = json.ReadObjectList("curves", FieldPresence::Optional);
-  for (const AnimationJsonReader& curve : curves.value_or(std::vector<AnimationJsonReader>{})) {
+  for (const JsonReader& curve : curves.value_or(std::vector<JsonReader>{})) {
     std::optional<CurveBinding> binding = ReadCurve(curve, length);
     if (!binding) continue;
     const bool twice = std::any_of(clip.curves.begin(), clip.curves.end(), [&](const CurveBinding& earlier) {
@@ -124,7 +124,7 @@ std::shared_ptr<const AnimationClip> AnimationClipParser::Parse(const AnimationJ
     clip.curves.push_back(std::move(*binding));
   }
   const auto events = json.ReadObjectList("events", FieldPresence::Optional);
-  for (const AnimationJsonReader& event : events.value_or(std::vector<AnimationJsonReader>{})) {
+  for (const JsonReader& event : events.value_or(std::vector<JsonReader>{})) {
     if (std::optional<AnimationEvent> read = ReadEvent(event, length)) clip.events.push_back(std::move(*read));
   }
   json.ReportUnknownFields();

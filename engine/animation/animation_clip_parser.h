@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/animation/animation_json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace engine {
 
 class AnimationClipParser {
  public:
   // `defaultName` names the clip when the file gives no "name".
-  static std::shared_ptr<const AnimationClip> Parse(const AnimationJsonReader& json, std::string defaultName);
+  static std::shared_ptr<const AnimationClip> Parse(const JsonReader& json, std::string defaultName);
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ std::string Choices(const std::array<Named, N>& names) {
 }
 
 template <std::size_t N>
-std::optional<int> ReadChoice(const AnimationJsonReader& json, std::string_view key, const std::array<Named, N>& names,
+std::optional<int> ReadChoice(const JsonReader& json, std::string_view key, const std::array<Named, N>& names,
                               FieldPresence presence) {
   const std::optional<std::string> written = json.ReadString(key, presence);
   if (!written) return std::nullopt;
@@ -65,7 +65,7 @@ std::string ListNames(const std::vector<std::string>& names) {
   return listed;
 }
 
-std::optional<AnimatorControllerParameter> ReadParameter(const AnimationJsonReader& json) {
+std::optional<AnimatorControllerParameter> ReadParameter(const JsonReader& json) {
   const std::optional<std::string> name = json.ReadString("name", FieldPresence::Required);
   const std::optional<int> type = ReadChoice(json, "type", kParameterTypes, FieldPresence::Required);
   if (!name || !type) return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<AnimatorControllerParameter> ReadParameter(const AnimationJsonRead
 
 class ControllerReader {
  public:
-  ControllerReader(const AnimationJsonReader& json, const AnimatorControllerParser::ClipLoader& loadClip)
+  ControllerReader(const JsonReader& json, const AnimatorControllerParser::ClipLoader& loadClip)
       : json_(json), loadClip_(loadClip) {}
 
   std::shared_ptr<const AnimatorController> Read(std::string defaultName) {
@@ -94,7 +94,7 @@ class ControllerReader {
     // States first, transitions after: a transition may lead to a state written below it.
     const auto stateList = json_.ReadObjectList("states", FieldPresence::Required);
     if (stateList && stateList->empty()) json_.AddError("states", "expected at least one state, found an empty array");
-    for (const AnimationJsonReader& state : stateList.value_or(std::vector<AnimationJsonReader>{}))
+    for (const JsonReader& state : stateList.value_or(std::vector<JsonReader>{}))
       controller.states.push_back(ReadState(state, controller.states));
     states_ = &controller.states;
     for (std::size_t i = 0; stateList && i < stateList->size(); ++i)
@@ -111,7 +111,7 @@ class ControllerReader {
   std::vector<AnimatorControllerParameter> ReadParameters() const {
     std::vector<AnimatorControllerParameter> parameters;
     const auto list = json_.ReadObjectList("parameters", FieldPresence::Optional);
-    for (const AnimationJsonReader& json : list.value_or(std::vector<AnimationJsonReader>{})) {
+    for (const JsonReader& json : list.value_or(std::vector<JsonReader>{})) {
       std::optional<AnimatorControllerParameter> parameter = ReadParameter(json);
       if (!parameter) continue;
       const bool twice = std::any_of(parameters.begin(), parameters.end(),
@@ -125,7 +125,7 @@ class ControllerReader {
     return parameters;
   }
 
-  AnimatorState ReadState(const AnimationJsonReader& json, const std::vector<AnimatorState>& earlier) const {
+  AnimatorState ReadState(const JsonReader& json, const std::vector<AnimatorState>& earlier) const {
     AnimatorState state;
     state.name = json.ReadString("name", FieldPresence::Required).value_or("");
     const bool twice = std::any_of(earlier.begin(), earlier.end(),
@@ -146,7 +146,7 @@ class ControllerReader {
     return state;
   }
 
-  std::optional<std::size_t> ReadStateName(const AnimationJsonReader& json, std::string_view key,
+  std::optional<std::size_t> ReadStateName(const JsonReader& json, std::string_view key,
                                            FieldPresence presence) const {
     const std::optional<std::string> name = json.ReadString(key, presence);
     if (!name) return std::nullopt;
@@ -160,21 +160,21 @@ class ControllerReader {
 
   std::optional<std::size_t> ReadDefaultState() const { return ReadStateName(json_, "defaultState", FieldPresence::Optional); }
 
-  std::vector<AnimatorStateTransition> ReadTransitions(const AnimationJsonReader& owner, std::string_view key,
+  std::vector<AnimatorStateTransition> ReadTransitions(const JsonReader& owner, std::string_view key,
                                                        bool fromAnyState) const {
     std::vector<AnimatorStateTransition> transitions;
     const auto list = owner.ReadObjectList(key, FieldPresence::Optional);
-    for (const AnimationJsonReader& json : list.value_or(std::vector<AnimationJsonReader>{}))
+    for (const JsonReader& json : list.value_or(std::vector<JsonReader>{}))
       if (auto transition = ReadTransition(json, fromAnyState)) transitions.push_back(std::move(*transition));
     return transitions;
   }
 
-  std::optional<AnimatorStateTransition> ReadTransition(const AnimationJsonReader& json, bool fromAnyState) const {
+  std::optional<AnimatorStateTransition> ReadTransition(const JsonReader& json, bool fromAnyState) const {
     AnimatorStateTransition transition;
     const std::optional<std::size_t> destination = ReadStateName(json, "to", FieldPresence::Required);
     bool complete = destination.has_value();
     const auto conditions = json.ReadObjectList("conditions", FieldPresence::Optional);
-    for (const AnimationJsonReader& condition : conditions.value_or(std::vector<AnimationJsonReader>{})) {
+    for (const JsonReader& condition : conditions.value_or(std::vector<JsonReader>{})) {
       std::optional<AnimatorCondition> read = ReadCondition(condition);
       complete = complete && read.has_value();
       if (read) transition.conditions.push_back(*read);
@@ -193,7 +193,7 @@ class ControllerReader {
     return transition;
   }
 
-  std::optional<AnimatorCondition> ReadCondition(const AnimationJsonReader& json) const {
+  std::optional<AnimatorCondition> ReadCondition(const JsonReader& json) const {
     const std::optional<std::string> name = json.ReadString("parameter", FieldPresence::Required);
     if (!name) return std::nullopt;
     const auto parameter = std::find_if(parameters_->begin(), parameters_->end(),
@@ -237,7 +237,7 @@ class ControllerReader {
     return condition;
   }
 
-  static float ReadNonNegative(const AnimationJsonReader& json, std::string_view key, float fallback) {
+  static float ReadNonNegative(const JsonReader& json, std::string_view key, float fallback) {
     const std::optional<float> value = json.ReadNumber(key, FieldPresence::Optional);
     if (!value) return fallback;
     if (*value < 0.0f) {
@@ -247,7 +247,7 @@ class ControllerReader {
     return *value;
   }
 
-  const AnimationJsonReader& json_;
+  const JsonReader& json_;
   const AnimatorControllerParser::ClipLoader& loadClip_;
   const std::vector<AnimatorControllerParameter>* parameters_ = nullptr;
   const std::vector<AnimatorState>* states_ = nullptr;
@@ -255,7 +255,7 @@ class ControllerReader {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorControllerParser::Parse(const AnimationJsonReader& json,
+std::shared_ptr<const AnimatorController> AnimatorControllerParser::Parse(const JsonReader& json,
                                                                           std::string defaultName,
                                                                           const ClipLoader& loadClip) {
   return ControllerReader(json, loadClip).Read(std::move(defaultName));

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/animation_json_reader.h"
+#include "engine/data/json_reader.h"
 #include "engine/animation/animator_controller.h"
 
 namespace engine {
@@ -18,10 +18,10 @@ class AnimatorControllerParser {
   // Loads the clip file that field `key` of `json` names; null (with the
   // fault recorded) when it cannot.
   using ClipLoader =
-      std::function<std::shared_ptr<const AnimationClip>(const AnimationJsonReader& json, std::string_view key)>;
+      std::function<std::shared_ptr<const AnimationClip>(const JsonReader& json, std::string_view key)>;
 
   // `defaultName` names the controller when the file gives no "name".
-  static std::shared_ptr<const AnimatorController> Parse(const AnimationJsonReader& json, std::string defaultName,
+  static std::shared_ptr<const AnimatorController> Parse(const JsonReader& json, std::string defaultName,
                                                          const ClipLoader& loadClip);
 };
 

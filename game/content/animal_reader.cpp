@@ -2,12 +2,15 @@
 
 namespace game {
 
+using engine::FieldPresence;
+using engine::JsonReader;
+
 void ReadAnimal(const JsonReader& json, AssetCache& assets, ShadowAnimal& animal) {
-  animal.picture = assets.ReadSprite(json, "picture", Presence::Required);
-  animal.outline = assets.ReadSprite(json, "outline", Presence::Optional);
-  animal.pictureOffset = json.ReadVector2("pictureOffset", Presence::Optional).value_or(animal.pictureOffset);
-  animal.pictureScale = json.ReadNumber("pictureScale", Presence::Optional).value_or(animal.pictureScale);
-  animal.starPositions = json.ReadVector2List("starPositions", Presence::Required).value_or(animal.starPositions);
+  animal.picture = assets.ReadSprite(json, "picture", FieldPresence::Required);
+  animal.outline = assets.ReadSprite(json, "outline", FieldPresence::Optional);
+  animal.pictureOffset = json.ReadVector2("pictureOffset", FieldPresence::Optional).value_or(animal.pictureOffset);
+  animal.pictureScale = json.ReadNumber("pictureScale", FieldPresence::Optional).value_or(animal.pictureScale);
+  animal.starPositions = json.ReadVector2List("starPositions", FieldPresence::Required).value_or(animal.starPositions);
 }
 
 }  // namespace game

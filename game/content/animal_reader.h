@@ -2,12 +2,12 @@
 // figures, which the loader links once every file is read.
 #pragma once
 
+#include "engine/data/json_reader.h"
 #include "game/content/asset_cache.h"
-#include "game/content/json_reader.h"
 #include "game/content/shadow_animal.h"
 
 namespace game {
 
-void ReadAnimal(const JsonReader& json, AssetCache& assets, ShadowAnimal& animal);
+void ReadAnimal(const engine::JsonReader& json, AssetCache& assets, ShadowAnimal& animal);
 
 }  // namespace game

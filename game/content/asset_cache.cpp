@@ -7,6 +7,10 @@
 #include "engine/graphics/image_file.h"
 
 namespace game {
+
+using engine::FieldPresence;
+using engine::JsonReader;
+
 namespace {
 
 constexpr std::string_view kImageFile = "a PNG image";
@@ -19,8 +23,8 @@ bool StaysInsideRoot(const std::filesystem::path& relative) {
 
 }  // namespace
 
-std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, std::string_view key, Presence presence,
-                                                        std::string_view whatFile) {
+std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, std::string_view key,
+                                                        FieldPresence presence, std::string_view whatFile) {
   const std::string expected = fmt::format("the path of {0} relative to the content folder", whatFile);
   const std::optional<std::string> written = json.ReadString(key, presence, expected);
   if (!written) return std::nullopt;
@@ -56,13 +60,13 @@ std::shared_ptr<const engine::Texture2D> AssetCache::LoadTexture(const std::stri
 }
 
 std::shared_ptr<const engine::Texture2D> AssetCache::ReadTexture(const JsonReader& json, std::string_view key,
-                                                                 Presence presence) {
+                                                                 FieldPresence presence) {
   const std::optional<std::string> path = ReadExistingFile(json, key, presence, kImageFile);
   return path ? LoadTexture(*path, json, key) : nullptr;
 }
 
 std::shared_ptr<const engine::Sprite> AssetCache::ReadSprite(const JsonReader& json, std::string_view key,
-                                                             Presence presence) {
+                                                             FieldPresence presence) {
   const std::optional<std::string> path = ReadExistingFile(json, key, presence, kImageFile);
   if (!path) return nullptr;
   if (const auto loaded = sprites_.find(*path); loaded != sprites_.end()) return loaded->second;
@@ -74,7 +78,7 @@ std::shared_ptr<const engine::Sprite> AssetCache::ReadSprite(const JsonReader& j
 }
 
 std::shared_ptr<const engine::AudioClip> AssetCache::ReadSound(const JsonReader& json, std::string_view key,
-                                                               Presence presence) {
+                                                               FieldPresence presence) {
   const std::optional<std::string> path = ReadExistingFile(json, key, presence, kSoundFile);
   if (!path) return nullptr;
   if (const auto loaded = sounds_.find(*path); loaded != sounds_.end()) return loaded->second;
@@ -84,7 +88,7 @@ std::shared_ptr<const engine::AudioClip> AssetCache::ReadSound(const JsonReader&
   return clip;
 }
 
-std::filesystem::path AssetCache::ReadFilePath(const JsonReader& json, std::string_view key, Presence presence,
+std::filesystem::path AssetCache::ReadFilePath(const JsonReader& json, std::string_view key, FieldPresence presence,
                                                std::string_view whatFile) {
   const std::optional<std::string> path = ReadExistingFile(json, key, presence, whatFile);
   return path ? root_ / *path : std::filesystem::path();

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/data/json_reader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
-#include "game/content/json_reader.h"
 
 namespace game {
 
@@ -24,15 +24,18 @@ class AssetCache {
   explicit AssetCache(std::filesystem::path root) : root_(std::move(root)) {}
 
   // The image at the path in `key`, as a sprite named after the file's stem.
-  std::shared_ptr<const engine::Sprite> ReadSprite(const JsonReader& json, std::string_view key, Presence presence);
+  std::shared_ptr<const engine::Sprite> ReadSprite(const engine::JsonReader& json, std::string_view key,
+                                                   engine::FieldPresence presence);
   // The image at the path in `key`, as a texture (shared with its sprite).
-  std::shared_ptr<const engine::Texture2D> ReadTexture(const JsonReader& json, std::string_view key, Presence presence);
+  std::shared_ptr<const engine::Texture2D> ReadTexture(const engine::JsonReader& json, std::string_view key,
+                                                       engine::FieldPresence presence);
   // The WAV file at the path in `key`, as a clip named after the file's stem.
-  std::shared_ptr<const engine::AudioClip> ReadSound(const JsonReader& json, std::string_view key, Presence presence);
+  std::shared_ptr<const engine::AudioClip> ReadSound(const engine::JsonReader& json, std::string_view key,
+                                                     engine::FieldPresence presence);
   // The full path of the existing file named in `key`, for a file another
   // module reads later; empty when absent or at fault.
-  std::filesystem::path ReadFilePath(const JsonReader& json, std::string_view key, Presence presence,
-                                     std::string_view whatFile);
+  std::filesystem::path ReadFilePath(const engine::JsonReader& json, std::string_view key,
+                                     engine::FieldPresence presence, std::string_view whatFile);
 
   // The path, relative to the root, that `sprite` was loaded from; empty for
   // a sprite this cache did not load.
@@ -41,10 +44,10 @@ class AssetCache {
  private:
   // The path in `key`, relative to the root and in normal form, once it is
   // known to name an existing file inside the root.
-  std::optional<std::string> ReadExistingFile(const JsonReader& json, std::string_view key, Presence presence,
-                                              std::string_view whatFile);
+  std::optional<std::string> ReadExistingFile(const engine::JsonReader& json, std::string_view key,
+                                              engine::FieldPresence presence, std::string_view whatFile);
   // The image at `path` (checked by ReadExistingFile), decoded on first use.
-  std::shared_ptr<const engine::Texture2D> LoadTexture(const std::string& path, const JsonReader& json,
+  std::shared_ptr<const engine::Texture2D> LoadTexture(const std::string& path, const engine::JsonReader& json,
                                                        std::string_view key);
 
   const std::filesystem::path root_;

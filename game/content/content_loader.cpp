@@ -10,16 +10,20 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/data/json_reader.h"
 #include "game/content/animal_reader.h"
 #include "game/content/asset_cache.h"
 #include "game/content/figure_reader.h"
-#include "game/content/json_reader.h"
 #include "game/content/pack_reader.h"
 
 // Sections: files and documents · linking owners and parts · checks across
 // files · Load.
 
 namespace game {
+
+using engine::FieldPresence;
+using engine::JsonReader;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,7 +115,8 @@ struct Listing {
 template <typename Owner, typename Part, typename FindPart>
 void LinkParts(const std::vector<Loaded<Owner>>& owners, const Listing<Owner, Part>& listing, FindPart findPart) {
   for (const auto& [document, owner] : owners) {
-    const std::optional<std::vector<std::string>> names = document.json.ReadStringList(listing.key, Presence::Required);
+    const std::optional<std::vector<std::string>> names =
+        document.json.ReadStringList(listing.key, FieldPresence::Required);
     if (!names) continue;
     if (names->empty())
       document.json.AddError(listing.key,

@@ -8,6 +8,10 @@
 #include "game/content/figure_setting_reader.h"
 
 namespace game {
+
+using engine::FieldPresence;
+using engine::JsonReader;
+
 namespace {
 
 constexpr std::array<std::pair<const char*, HandSide>, 2> kHandNames{
@@ -22,7 +26,7 @@ constexpr std::array<std::pair<const char*, Finger>, kFingerCount> kFingerNames{
 template <typename Value, std::size_t N>
 std::optional<Value> ReadName(const JsonReader& json, std::string_view key,
                               const std::array<std::pair<const char*, Value>, N>& names) {
-  const std::optional<std::string> written = json.ReadString(key, Presence::Required);
+  const std::optional<std::string> written = json.ReadString(key, FieldPresence::Required);
   if (!written) return std::nullopt;
   std::string known;
   for (const auto& [name, value] : names) {
@@ -37,19 +41,19 @@ OneByOneStep ReadStep(const JsonReader& json, AssetCache& assets) {
   OneByOneStep step;
   step.hand = ReadName(json, "hand", kHandNames).value_or(step.hand);
   step.finger = ReadName(json, "finger", kFingerNames).value_or(step.finger);
-  step.targetPos = json.ReadVector3("targetPos", Presence::Required).value_or(step.targetPos);
-  step.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", Presence::Required);
+  step.targetPos = json.ReadVector3("targetPos", FieldPresence::Required).value_or(step.targetPos);
+  step.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", FieldPresence::Required);
   return step;
 }
 
 OneByOneSettings ReadOneByOneSettings(const JsonReader& json, AssetCache& assets) {
   OneByOneSettings settings{
       ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING, ShadowFigure::DEFAULT_RIGHT_ARM_INIT_SETTING, {}};
-  if (const auto left = json.ReadObject("leftInitialPose", Presence::Optional))
+  if (const auto left = json.ReadObject("leftInitialPose", FieldPresence::Optional))
     settings.leftInitialPose = ReadArmInitialSetting(*left, ShadowFigure::DEFAULT_LEFT_ARM_INIT_SETTING);
-  if (const auto right = json.ReadObject("rightInitialPose", Presence::Optional))
+  if (const auto right = json.ReadObject("rightInitialPose", FieldPresence::Optional))
     settings.rightInitialPose = ReadArmInitialSetting(*right, ShadowFigure::DEFAULT_RIGHT_ARM_INIT_SETTING);
-  if (const auto steps = json.ReadObjectList("steps", Presence::Required)) {
+  if (const auto steps = json.ReadObjectList("steps", FieldPresence::Required)) {
     if (steps->empty()) json.AddError("steps", "expected at least one step, found an empty array");
     for (const JsonReader& step : *steps) settings.steps.push_back(ReadStep(step, assets));
   }
@@ -59,20 +63,21 @@ OneByOneSettings ReadOneByOneSettings(const JsonReader& json, AssetCache& assets
 }  // namespace
 
 void ReadFigure(const JsonReader& json, AssetCache& assets, ShadowFigure& figure) {
-  if (const auto setting = json.ReadObject("figureSetting", Presence::Optional))
+  if (const auto setting = json.ReadObject("figureSetting", FieldPresence::Optional))
     figure.figureSetting = ReadFigureSetting(*setting);
-  if (const auto oneByOne = json.ReadObject("oneByOneSettings", Presence::Optional))
+  if (const auto oneByOne = json.ReadObject("oneByOneSettings", FieldPresence::Optional))
     figure.oneByOneSettings = ReadOneByOneSettings(*oneByOne, assets);
-  figure.fingerPosTargetMatchingRate =
-      json.ReadFraction("fingerPosTargetMatchingRate", Presence::Optional).value_or(figure.fingerPosTargetMatchingRate);
-  figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", Presence::Optional)
+  figure.fingerPosTargetMatchingRate = json.ReadFraction("fingerPosTargetMatchingRate", FieldPresence::Optional)
+                                           .value_or(figure.fingerPosTargetMatchingRate);
+  figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", FieldPresence::Optional)
                                             .value_or(figure.shadowFillTargetMatchingRate);
-  figure.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", Presence::Required);
-  figure.targetShadowTextureLowRes = assets.ReadTexture(json, "targetShadowTextureLowRes", Presence::Required);
-  figure.sound = assets.ReadSound(json, "sound", Presence::Required);
+  figure.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", FieldPresence::Required);
+  figure.targetShadowTextureLowRes = assets.ReadTexture(json, "targetShadowTextureLowRes", FieldPresence::Required);
+  figure.sound = assets.ReadSound(json, "sound", FieldPresence::Required);
   figure.animationController =
-      assets.ReadFilePath(json, "animationController", Presence::Optional, "an animation controller file").string();
-  figure.picture = assets.ReadSprite(json, "picture", Presence::Required);
+      assets.ReadFilePath(json, "animationController", FieldPresence::Optional, "an animation controller file")
+          .string();
+  figure.picture = assets.ReadSprite(json, "picture", FieldPresence::Required);
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 #include "game/content/shadow_figure.h"
 
 namespace game {
+
+using engine::FieldPresence;
+using engine::JsonReader;
+
 namespace {
 
 using engine::Quaternion;
@@ -22,8 +26,8 @@ HandPose ReadHandPose(const JsonReader& json, const HandPose& defaults) {
   const std::array<Vector3*, kFingerCount> tips{&pose.thumbTip, &pose.indexTip, &pose.middleTip, &pose.ringTip,
                                                 &pose.pinkieTip};
   for (std::size_t finger = 0; finger < kFingerCount; ++finger) {
-    *targets[finger] = json.ReadVector3(FieldOf(finger, "Target"), Presence::Optional).value_or(*targets[finger]);
-    *tips[finger] = json.ReadVector3(FieldOf(finger, "Tip"), Presence::Optional).value_or(*tips[finger]);
+    *targets[finger] = json.ReadVector3(FieldOf(finger, "Target"), FieldPresence::Optional).value_or(*targets[finger]);
+    *tips[finger] = json.ReadVector3(FieldOf(finger, "Tip"), FieldPresence::Optional).value_or(*tips[finger]);
   }
   return pose;
 }
@@ -31,14 +35,14 @@ HandPose ReadHandPose(const JsonReader& json, const HandPose& defaults) {
 // Every flag is required: a control written half way is a slip, not a choice.
 std::optional<HandControl> ReadHandControl(const JsonReader& json) {
   const std::optional<JsonReader> object =
-      json.ReadObject("handControl", Presence::Required, "an object with five booleans");
+      json.ReadObject("handControl", FieldPresence::Required, "an object with five booleans");
   if (!object) return std::nullopt;
   HandControl control;
   const std::array<bool*, kFingerCount> flags{&control.thumbControl, &control.indexControl, &control.middleControl,
                                               &control.ringControl, &control.pinkieControl};
   bool complete = true;
   for (std::size_t finger = 0; finger < kFingerCount; ++finger) {
-    const std::optional<bool> flag = object->ReadBool(FieldOf(finger, "Control"), Presence::Required);
+    const std::optional<bool> flag = object->ReadBool(FieldOf(finger, "Control"), FieldPresence::Required);
     complete = complete && flag.has_value();
     if (flag) *flags[finger] = *flag;
   }
@@ -50,13 +54,13 @@ std::optional<HandControl> ReadHandControl(const JsonReader& json) {
 HandInitialSetting ReadHandInitialSetting(const JsonReader& json) {
   std::array<FingerInitialSetting, kFingerCount> fingers{};
   for (std::size_t finger = 0; finger < kFingerCount; ++finger) {
-    const std::optional<JsonReader> object = json.ReadObject(FieldOf(finger, "Setting"), Presence::Required);
+    const std::optional<JsonReader> object = json.ReadObject(FieldOf(finger, "Setting"), FieldPresence::Required);
     if (!object) continue;
     const std::array<Quaternion*, 3> bones{&fingers[finger].bone1Rotation, &fingers[finger].bone2Rotation,
                                            &fingers[finger].bone3Rotation};
     for (std::size_t bone = 0; bone < bones.size(); ++bone) {
       const std::string key = "bone" + std::to_string(bone + 1) + "Rotation";
-      *bones[bone] = object->ReadQuaternion(key, Presence::Required).value_or(*bones[bone]);
+      *bones[bone] = object->ReadQuaternion(key, FieldPresence::Required).value_or(*bones[bone]);
     }
   }
   return HandInitialSetting(fingers[0], fingers[1], fingers[2], fingers[3], fingers[4]);
@@ -64,9 +68,9 @@ HandInitialSetting ReadHandInitialSetting(const JsonReader& json) {
 
 ArmSetting ReadArmSetting(const JsonReader& json, const ArmSetting& defaults) {
   ArmSetting setting = defaults;
-  if (const auto initial = json.ReadObject("initialSetting", Presence::Optional))
+  if (const auto initial = json.ReadObject("initialSetting", FieldPresence::Optional))
     setting.initialSetting = ReadArmInitialSetting(*initial, defaults.initialSetting);
-  if (const auto target = json.ReadObject("targetPose", Presence::Optional))
+  if (const auto target = json.ReadObject("targetPose", FieldPresence::Optional))
     setting.targetPose = ReadHandPose(*target, defaults.targetPose);
   return setting;
 }
@@ -75,15 +79,18 @@ ArmSetting ReadArmSetting(const JsonReader& json, const ArmSetting& defaults) {
 
 ArmInitialSetting ReadArmInitialSetting(const JsonReader& json, const ArmInitialSetting& defaults) {
   ArmInitialSetting setting = defaults;
-  setting.armPosition = json.ReadVector3("armPosition", Presence::Optional).value_or(defaults.armPosition);
-  setting.armRotation = json.ReadVector3("armRotation", Presence::Optional).value_or(defaults.armRotation);
-  setting.forearmPosition = json.ReadVector3("forearmPosition", Presence::Optional).value_or(defaults.forearmPosition);
-  setting.forearmRotation = json.ReadVector3("forearmRotation", Presence::Optional).value_or(defaults.forearmRotation);
-  setting.wristRotation = json.ReadVector3("wristRotation", Presence::Optional).value_or(defaults.wristRotation);
-  setting.thumbRotation = json.ReadQuaternion("thumbRotation", Presence::Optional).value_or(defaults.thumbRotation);
-  if (const auto hand = json.ReadObject("handInitialSetting", Presence::Optional))
+  setting.armPosition = json.ReadVector3("armPosition", FieldPresence::Optional).value_or(defaults.armPosition);
+  setting.armRotation = json.ReadVector3("armRotation", FieldPresence::Optional).value_or(defaults.armRotation);
+  setting.forearmPosition =
+      json.ReadVector3("forearmPosition", FieldPresence::Optional).value_or(defaults.forearmPosition);
+  setting.forearmRotation =
+      json.ReadVector3("forearmRotation", FieldPresence::Optional).value_or(defaults.forearmRotation);
+  setting.wristRotation = json.ReadVector3("wristRotation", FieldPresence::Optional).value_or(defaults.wristRotation);
+  setting.thumbRotation =
+      json.ReadQuaternion("thumbRotation", FieldPresence::Optional).value_or(defaults.thumbRotation);
+  if (const auto hand = json.ReadObject("handInitialSetting", FieldPresence::Optional))
     setting.handInitialSetting = ReadHandInitialSetting(*hand);
-  if (const auto pose = json.ReadObject("initialPose", Presence::Optional))
+  if (const auto pose = json.ReadObject("initialPose", FieldPresence::Optional))
     setting.initialPose = ReadHandPose(*pose, defaults.initialPose.value_or(ShadowFigure::DEFAULT_INITIAL_POSE));
   setting.handControl = ReadHandControl(json);
   return setting;
@@ -92,12 +99,14 @@ ArmInitialSetting ReadArmInitialSetting(const JsonReader& json, const ArmInitial
 FigureSetting ReadFigureSetting(const JsonReader& json) {
   const FigureSetting& defaults = ShadowFigure::DEFAULT_FIGURE_SETTING;
   FigureSetting setting = defaults;
-  if (const auto left = json.ReadObject("leftArmSetting", Presence::Optional))
+  if (const auto left = json.ReadObject("leftArmSetting", FieldPresence::Optional))
     setting.leftArmSetting = ReadArmSetting(*left, defaults.leftArmSetting);
-  if (const auto right = json.ReadObject("rightArmSetting", Presence::Optional))
+  if (const auto right = json.ReadObject("rightArmSetting", FieldPresence::Optional))
     setting.rightArmSetting = ReadArmSetting(*right, defaults.rightArmSetting);
-  setting.cameraPosition = json.ReadVector3("cameraPosition", Presence::Optional).value_or(defaults.cameraPosition);
-  setting.cameraRotation = json.ReadVector3("cameraRotation", Presence::Optional).value_or(defaults.cameraRotation);
+  setting.cameraPosition =
+      json.ReadVector3("cameraPosition", FieldPresence::Optional).value_or(defaults.cameraPosition);
+  setting.cameraRotation =
+      json.ReadVector3("cameraRotation", FieldPresence::Optional).value_or(defaults.cameraRotation);
   return setting;
 }
 

@@ -4,15 +4,15 @@
 // circles the player gets.
 #pragma once
 
+#include "engine/data/json_reader.h"
 #include "game/content/arm_initial_setting.h"
 #include "game/content/figure_setting.h"
-#include "game/content/json_reader.h"
 
 namespace game {
 
 // The figure setting in `json` (the object under "figureSetting").
-FigureSetting ReadFigureSetting(const JsonReader& json);
+FigureSetting ReadFigureSetting(const engine::JsonReader& json);
 // The arm initial setting in `json`, fields absent there taken from `defaults`.
-ArmInitialSetting ReadArmInitialSetting(const JsonReader& json, const ArmInitialSetting& defaults);
+ArmInitialSetting ReadArmInitialSetting(const engine::JsonReader& json, const ArmInitialSetting& defaults);
 
 }  // namespace game

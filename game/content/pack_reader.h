@@ -2,12 +2,12 @@
 // the loader links once every file is read.
 #pragma once
 
+#include "engine/data/json_reader.h"
 #include "game/content/asset_cache.h"
-#include "game/content/json_reader.h"
 #include "game/content/shadow_pack.h"
 
 namespace game {
 
-void ReadPack(const JsonReader& json, AssetCache& assets, ShadowPack& pack);
+void ReadPack(const engine::JsonReader& json, AssetCache& assets, ShadowPack& pack);
 
 }  // namespace game

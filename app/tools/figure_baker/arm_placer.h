@@ -1,7 +1,8 @@
-// ArmPlacer: the arm position and rotation that stand a hand where a
-// HandPlacement says, with the forearm and wrist settings left as they are.
-// The hand's palm frame is read from the rig itself: +z along the fingers, +x
-// the way the palm faces.
+// ArmPlacer: the arm position and rotation (and, when the placement gives
+// the forearm's direction, the wrist rotation) that stand a hand where a
+// HandPlacement says, the forearm's own setting left as it is. The palm's
+// frame is read from the rig itself: +z along the fingers, +x the way the
+// palm faces.
 #pragma once
 
 #include <optional>
@@ -16,9 +17,11 @@ class HandCharacter;
 
 namespace tools {
 
+// Euler degrees for the rotations, as an arm setting holds them.
 struct ArmPose {
   engine::Vector3 armPosition{0.0f};
-  engine::Vector3 armRotation{0.0f};  // Euler degrees
+  engine::Vector3 armRotation{0.0f};
+  engine::Vector3 wristRotation{0.0f};
 };
 
 class ArmPlacer {
@@ -26,8 +29,10 @@ class ArmPlacer {
   // `hand` must be awake and wired.
   explicit ArmPlacer(const game::HandCharacter& hand) : hand_(hand) {}
 
-  // Nothing, with `problem` naming the field and what is wrong, when the
-  // placement's directions give no frame (a zero one, or the palm along the fingers).
+  // Keeps `wristRotation` unless the placement gives the forearm's
+  // direction. Nothing, with the field of the placement and what is wrong
+  // with it, when its directions give no frame (a zero one, or the palm along
+  // the fingers).
   std::optional<ArmPose> Place(const HandPlacement& placement, const engine::Vector3& forearmPosition,
                                const engine::Vector3& forearmRotation, const engine::Vector3& wristRotation,
                                std::string& problemField, std::string& problem) const;

@@ -1,7 +1,9 @@
 #include "app/tools/figure_baker/content_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <fstream>
 #include <string_view>
 
@@ -81,6 +83,37 @@ Json Arm(const game::ArmSetting& arm) {
   return Json{{"initialSetting", setting}, {"targetPose", Pose(arm.targetPose)}};
 }
 
+// Like dump(2), but an array of plain values stays on one line, so that a
+// vector reads as [x, y, z] and a baked figure as its fields.
+void Print(const Json& json, int indent, std::string& out) {
+  const auto nested = [](const Json& value) { return value.is_structured() && !value.empty(); };
+  if (!nested(json)) {
+    out += json.dump();
+    return;
+  }
+  if (json.is_array() && std::none_of(json.begin(), json.end(), nested)) {
+    out += '[';
+    for (std::size_t i = 0; i < json.size(); ++i) out += (i == 0 ? "" : ", ") + json[i].dump();
+    out += ']';
+    return;
+  }
+  const std::string margin(static_cast<std::size_t>(indent), ' ');
+  out += json.is_array() ? "[\n" : "{\n";
+  for (auto item = json.begin(); item != json.end(); ++item) {
+    out += margin + "  ";
+    if (json.is_object()) out += Json(item.key()).dump() + ": ";
+    Print(*item, indent + 2, out);
+    out += std::next(item) == json.end() ? "\n" : ",\n";
+  }
+  out += margin + (json.is_array() ? "]" : "}");
+}
+
+std::string Text(const Json& json) {
+  std::string out;
+  Print(json, 0, out);
+  return out + "\n";
+}
+
 }  // namespace
 
 void ContentWriter::Prepare() {
@@ -103,7 +136,7 @@ void ContentWriter::WriteFigure(const FigureRecipe& recipe, const game::FigureSe
   figure["targetShadowTextureLowRes"] = ContentPaths::LowResShadow(recipe.name);
   figure["sound"] = ContentPaths::Sound(recipe.sound);
   figure["picture"] = ContentPaths::Sticker(recipe.subject);
-  WriteText(ContentPaths::Figure(recipe.name), figure.dump(2) + "\n");
+  WriteText(ContentPaths::Figure(recipe.name), Text(figure));
 }
 
 void ContentWriter::WriteSubject(const std::string& subject, const std::vector<std::string>& figures) {
@@ -113,7 +146,7 @@ void ContentWriter::WriteSubject(const std::string& subject, const std::vector<s
                   {"outline", ContentPaths::Outline(subject)},
                   {"figures", figures},
                   {"starPositions", stars}};
-  WriteText(ContentPaths::Subject(subject), json.dump(2) + "\n");
+  WriteText(ContentPaths::Subject(subject), Text(json));
 }
 
 void ContentWriter::WritePack(const PackRecipe& pack) {
@@ -125,7 +158,7 @@ void ContentWriter::WritePack(const PackRecipe& pack) {
                   {"starsToUnlock", pack.starsToUnlock},
                   {"packColor", Colour(pack.packColor)},
                   {"animals", subjects}};
-  WriteText(ContentPaths::Pack(pack.name), json.dump(2) + "\n");
+  WriteText(ContentPaths::Pack(pack.name), Text(json));
 }
 
 void ContentWriter::WriteImage(const std::string& relative, const engine::Texture2D& image) {

@@ -55,17 +55,12 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors
   ContentWriter writer(folders_.content, errors);
   writer.Prepare();
   if (!folders_.previews.empty()) std::filesystem::create_directories(folders_.previews);
-  BakingStage stage(setup_);
 
   // Each subject's figures in play order, and the silhouette of the last one.
   std::map<std::string, std::vector<std::string>> figuresOf;
   std::map<std::string, engine::Texture2D> silhouetteOf;
   std::set<std::string> copiedSounds;
   for (const FigureRecipe& recipe : recipes.figures) {
-    std::optional<engine::Texture2D> silhouette = BakeFigure(recipe, stage, writer, errors);
-    if (!silhouette) continue;
-    figuresOf[recipe.subject].push_back(recipe.name);
-    silhouetteOf.insert_or_assign(recipe.subject, std::move(*silhouette));
     if (copiedSounds.insert(recipe.sound).second) {
       const std::filesystem::path sound = folders_.sounds / (recipe.sound + ".wav");
       if (std::filesystem::is_regular_file(sound)) {
@@ -77,6 +72,12 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors
                                                   recipe.sound, sound.string())});
       }
     }
+    // A fresh stage for each figure: no bake may depend on the figure before.
+    BakingStage stage(setup_);
+    std::optional<engine::Texture2D> silhouette = BakeFigure(recipe, stage, writer, errors);
+    if (!silhouette) continue;
+    figuresOf[recipe.subject].push_back(recipe.name);
+    silhouetteOf.insert_or_assign(recipe.subject, std::move(*silhouette));
   }
 
   for (const PackRecipe& pack : recipes.packs) {
@@ -97,6 +98,16 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors
     }
     writer.WritePack(pack);
   }
+}
+
+void FigureBaker::WritePreview(const std::string& figure, const engine::Texture2D& target,
+                               const engine::Texture2D& start, std::vector<ContentError>& errors) const {
+  const std::filesystem::path file = folders_.previews / (figure + ".png");
+  const Silhouette targetShadow(target, setup_.shadowColor, setup_.lightColor);
+  const Silhouette startShadow(start, setup_.shadowColor, setup_.lightColor);
+  std::string error;
+  if (!WritePng(PaintPreview(targetShadow, startShadow, figure), file, error))
+    errors.push_back(ContentError{file.string(), "", "cannot write the preview: " + error});
 }
 
 std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& recipe, BakingStage& stage,
@@ -124,20 +135,13 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
   // The game primes its comparer on the start pose and waits while it reads
   // no difference: a start the comparer cannot tell from the target never plays.
   stage.Render(*setting, BakingStage::Pose::Start);
+  if (!folders_.previews.empty()) WritePreview(recipe.name, display, stage.display().contents(), errors);
   game::RenderTextureComparer comparer(&stage.lowRes(), &lowRes, game::GameManager::PIXEL_DIFFERENT_THRESHOLD);
   if (comparer.GetTextureDifference() <= 0.0f) {
     errors.push_back(ContentError{recipe.file, "",
                                   "expected a start pose whose shadow differs from the target's, found the same "
                                   "shadow: move the controllable fingers further"});
     return std::nullopt;
-  }
-
-  if (!folders_.previews.empty()) {
-    const Silhouette target(display, setup_.shadowColor, setup_.lightColor);
-    const Silhouette start(stage.display().contents(), setup_.shadowColor, setup_.lightColor);
-    std::string error;
-    if (!WritePng(PaintPreview(target, start, recipe.name), folders_.previews / (recipe.name + ".png"), error))
-      errors.push_back(ContentError{(folders_.previews / (recipe.name + ".png")).string(), "", error});
   }
 
   writer.WriteImage(ContentPaths::Shadow(recipe.name), display);

@@ -46,6 +46,8 @@ class FigureBaker {
   // cannot be baked.
   std::optional<engine::Texture2D> BakeFigure(const FigureRecipe& recipe, BakingStage& stage, ContentWriter& writer,
                                               std::vector<game::ContentError>& errors) const;
+  void WritePreview(const std::string& figure, const engine::Texture2D& target, const engine::Texture2D& start,
+                    std::vector<game::ContentError>& errors) const;
 
   game::ShadowSetup setup_;
   Folders folders_;

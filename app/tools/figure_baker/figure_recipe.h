@@ -43,6 +43,9 @@ struct HandPlacement {
   engine::Vector3 wrist{0.0f};    // a point
   engine::Vector3 fingers{0.0f};  // the way the fingers point, from the wrist
   engine::Vector3 palm{0.0f};     // the way the palm faces
+  // The way the forearm runs from the wrist to the elbow, the wrist bending
+  // as little as it can for it; straight on from the hand where left out.
+  std::optional<engine::Vector3> forearm;
 };
 
 struct HandRecipe {

@@ -1,6 +1,7 @@
 #include "app/tools/figure_baker/hand_poser.h"
 
 #include <array>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -46,28 +47,18 @@ std::optional<game::ArmSetting> HandPoser::Pose(const HandRecipe& recipe) {
   game::ArmInitialSetting initial = ApplyArm(recipe);
 
   std::array<Vector3, game::kFingerCount> targetLocal{}, targetWorld{}, startLocal{}, startWorld{};
-  for (int f = 0; f < game::kFingerCount; ++f) {
-    const FingerRecipe& finger = recipe.fingers[static_cast<std::size_t>(f)];
-    const auto target = PlaceTip(f, finger.target, Vector3(0.0f));
+  for (std::size_t i = 0; i < recipe.fingers.size(); ++i) {
+    const int f = static_cast<int>(i);
+    const FingerRecipe& finger = recipe.fingers[i];
+    const std::optional<Vector3> target = PlaceTip(f, finger.target, Vector3(0.0f));
     if (!target) continue;
-    targetLocal[static_cast<std::size_t>(f)] = *target;
-    targetWorld[static_cast<std::size_t>(f)] = hand_.transform().TransformPoint(*target);
-    startLocal[static_cast<std::size_t>(f)] = targetLocal[static_cast<std::size_t>(f)];
-    startWorld[static_cast<std::size_t>(f)] = targetWorld[static_cast<std::size_t>(f)];
-    if (!finger.start) continue;
-
-    const auto start = PlaceTip(f, *finger.start, targetWorld[static_cast<std::size_t>(f)]);
+    targetLocal[i] = *target;
+    targetWorld[i] = hand_.transform().TransformPoint(*target);
+    // A finger the player does not move starts on its target.
+    const std::optional<Vector3> start = finger.start ? PlaceStart(f, *finger.start, targetWorld[i]) : target;
     if (!start) continue;
-    startLocal[static_cast<std::size_t>(f)] = *start;
-    startWorld[static_cast<std::size_t>(f)] = hand_.transform().TransformPoint(*start);
-    const float targetDepth = targetWorld[static_cast<std::size_t>(f)].z;
-    const float startDepth = startWorld[static_cast<std::size_t>(f)].z;
-    if (std::abs(startDepth - targetDepth) > kDepthTolerance) {
-      Fail(finger.start->field,
-           fmt::format("expected a start tip at its target's depth (world z {0:.5f}), since a circle moves its "
-                       "fingertip at one depth, found z {1:.5f}; a shift within the finger's reach keeps the depth",
-                       targetDepth, startDepth));
-    }
+    startLocal[i] = *start;
+    startWorld[i] = hand_.transform().TransformPoint(*start);
   }
   if (failed_) return std::nullopt;
 
@@ -79,6 +70,9 @@ game::ArmInitialSetting HandPoser::ApplyArm(const HandRecipe& recipe) {
   game::ArmInitialSetting initial;
   initial.armPosition = recipe.armPosition;
   initial.armRotation = recipe.armRotation;
+  initial.forearmPosition = recipe.forearmPosition;
+  initial.forearmRotation = recipe.forearmRotation;
+  initial.wristRotation = recipe.wristRotation;
   if (recipe.place) {
     std::string field, problem;
     const std::optional<ArmPose> pose = ArmPlacer(hand_).Place(*recipe.place, recipe.forearmPosition,
@@ -86,13 +80,11 @@ game::ArmInitialSetting HandPoser::ApplyArm(const HandRecipe& recipe) {
     if (pose) {
       initial.armPosition = pose->armPosition;
       initial.armRotation = pose->armRotation;
+      initial.wristRotation = pose->wristRotation;
     } else {
       Fail(recipe.field + ".place." + field, problem);
     }
   }
-  initial.forearmPosition = recipe.forearmPosition;
-  initial.forearmRotation = recipe.forearmRotation;
-  initial.wristRotation = recipe.wristRotation;
   initial.thumbRotation = glm::normalize(recipe.thumbRotation);
   game::HandControl control;
   control.thumbControl = recipe.fingers[0].control;
@@ -104,7 +96,8 @@ game::ArmInitialSetting HandPoser::ApplyArm(const HandRecipe& recipe) {
   hand_.Init(initial, nullptr, true);  // without an initial pose the IK targets stay where they are
 
   // Every end joint is written, bent or not: a figure that left them out
-  // would keep the bends of the figure played before it.
+  // would keep the bends of the figure played before it. The hand is fresh
+  // from the rig builder, so the solver's defaults are the rest pose.
   std::array<game::FingerInitialSetting, game::kFingerCount> bones{};
   for (int f = 0; f < game::kFingerCount; ++f) {
     const auto finger = static_cast<game::Finger>(f);
@@ -126,11 +119,34 @@ std::optional<Vector3> HandPoser::PlaceTip(int f, const FingerPlacement& placeme
     case FingerPlacement::Kind::Bend:
       return BendTo(f, placement);
     case FingerPlacement::Kind::Tip:
-      return ReachFor(f, hand_.transform().TransformPoint(placement.tip), placement.field + ".tip");
+      return ReachFor(f, hand_.transform().TransformPoint(placement.tip), placement.field + ".tip",
+                      "a tip within the finger's reach");
     case FingerPlacement::Kind::Shift:
-      return ReachFor(f, targetTip + Vector3(placement.shift, 0.0f), placement.field + ".shift");
+      return ReachFor(f, targetTip + Vector3(placement.shift, 0.0f), placement.field + ".shift",
+                      "a shift within the finger's reach");
   }
   return std::nullopt;
+}
+
+// Wherever bends or a point put the start tip, it is taken to the depth of
+// its target, the plane its circle moves it in; a shift is made in that plane.
+std::optional<Vector3> HandPoser::PlaceStart(int f, const FingerPlacement& placement, const Vector3& targetTip) {
+  std::optional<Vector3> start = PlaceTip(f, placement, targetTip);
+  if (start && placement.kind != FingerPlacement::Kind::Shift) {
+    const Vector3 seen = hand_.transform().TransformPoint(*start);
+    start = ReachFor(f, Vector3(seen.x, seen.y, targetTip.z), placement.field,
+                     "a start the finger can reach at its target's depth, the plane its circle moves it in");
+  }
+  if (!start) return std::nullopt;
+  const float startDepth = hand_.transform().TransformPoint(*start).z;
+  if (std::abs(startDepth - targetTip.z) > kDepthTolerance) {
+    Fail(placement.field,
+         fmt::format("expected a start tip at its target's depth (world z {0:.5f}), since a circle moves its "
+                     "fingertip at one depth, found z {1:.5f}: the finger cannot reach there at that depth",
+                     targetTip.z, startDepth));
+    return std::nullopt;
+  }
+  return start;
 }
 
 // The bones turned as the solver turns them (spread outermost), so the pose is
@@ -169,14 +185,14 @@ std::optional<Vector3> HandPoser::BendTo(int f, const FingerPlacement& placement
   return hand_.GetTipLocalPosition(f);
 }
 
-std::optional<Vector3> HandPoser::ReachFor(int f, const Vector3& worldGoal, const std::string& field) {
+std::optional<Vector3> HandPoser::ReachFor(int f, const Vector3& worldGoal, const std::string& field,
+                                           std::string_view expected) {
   engine::FingerSolver& solver = *hand_.GetSolver(f);
   solver.target->position(worldGoal);
   solver.Solve();
   const float miss = glm::distance(hand_.GetTipPosition(f), worldGoal);
   if (miss > kReachTolerance) {
-    Fail(field, fmt::format("expected a tip within the finger's reach, found one it misses by {0:.1f} mm",
-                            miss * 1000.0f));
+    Fail(field, fmt::format("expected {0}, found one the finger IK misses by {1:.1f} mm", expected, miss * 1000.0f));
     return std::nullopt;
   }
   return hand_.GetTipLocalPosition(f);

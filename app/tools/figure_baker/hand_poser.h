@@ -5,14 +5,18 @@
 // rig. A tip given by joint bends is where those bends put it; one given as a
 // point or a shift is reached by the finger IK, and must be reached.
 //
+// A circle moves its fingertip's IK target in a plane of constant depth, so a
+// controllable finger's start tip is taken to its target tip's world depth:
+// bends or a point say where the start is seen, and the IK finds it at that
+// depth; a shift moves across the plane itself.
+//
 // Checked on the way, each problem named by the recipe's file and field: bends
-// within the joint limits, tips within reach, and every controllable finger's
-// start tip at its target tip's world depth, since a circle moves its
-// fingertip's IK target in a plane of constant depth.
+// within the joint limits, tips within reach, start tips at their depth.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/tools/figure_baker/figure_recipe.h"
@@ -34,7 +38,8 @@ class HandPoser {
   static constexpr float kReachTolerance = 1e-3f;
   static constexpr float kDepthTolerance = 1e-4f;
 
-  // `hand` must be awake and wired; `file` names the recipe in messages.
+  // `hand` must be awake, wired and unposed since it was built; `file` names
+  // the recipe in messages.
   HandPoser(game::HandCharacter& hand, std::string file, std::vector<game::ContentError>& errors)
       : hand_(hand), file_(std::move(file)), errors_(errors) {}
 
@@ -48,8 +53,14 @@ class HandPoser {
   // The tip where `placement` puts finger `f`, hand-local; `targetTip` (world)
   // is what a shift moves.
   std::optional<engine::Vector3> PlaceTip(int f, const FingerPlacement& placement, const engine::Vector3& targetTip);
+  // The start tip of a controllable finger, at the depth of `targetTip` (world).
+  std::optional<engine::Vector3> PlaceStart(int f, const FingerPlacement& placement, const engine::Vector3& targetTip);
   std::optional<engine::Vector3> BendTo(int f, const FingerPlacement& placement);
-  std::optional<engine::Vector3> ReachFor(int f, const engine::Vector3& worldGoal, const std::string& field);
+  // The tip the finger IK reaches toward `worldGoal`, hand-local, or nothing
+  // when it misses by more than kReachTolerance (`expected` says what the
+  // recipe should have given).
+  std::optional<engine::Vector3> ReachFor(int f, const engine::Vector3& worldGoal, const std::string& field,
+                                          std::string_view expected);
   void Fail(const std::string& field, std::string message);
 
   game::HandCharacter& hand_;

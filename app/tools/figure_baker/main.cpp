@@ -9,15 +9,40 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "app/tools/figure_baker/figure_baker.h"
 #include "app/tools/figure_baker/recipe_reader.h"
+#include "engine/log/log.h"
 #include "game/shadow/shadow_setup.h"
 
 namespace {
+
+// The engine's information lines (the comparer's readings, for one) would
+// bury the build's output: only warnings and errors are shown. An engine
+// error while baking means a broken rig or set-up, so it fails the bake.
+class EngineLogWatch final : private engine::log::Observer {
+ public:
+  EngineLogWatch() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
+  ~EngineLogWatch() override { engine::log::RemoveObserver(*this); }
+  EngineLogWatch(const EngineLogWatch&) = delete;
+  EngineLogWatch& operator=(const EngineLogWatch&) = delete;
+
+  int errors() const { return errors_; }
+
+ private:
+  void OnLine(engine::log::Level level, std::string_view message) override {
+    if (level == engine::log::Level::Info) return;
+    if (level == engine::log::Level::Error) ++errors_;
+    fmt::print(stderr, "kagee_figure_baker: engine {0}: {1}\n",
+               level == engine::log::Level::Error ? "error" : "warning", message);
+  }
+
+  int errors_ = 0;
+};
 
 struct Options {
   std::filesystem::path recipes;
@@ -30,12 +55,13 @@ struct Options {
 // Every problem on a line of its own, its file found from `folder` (a path
 // that is absolute already stays as it is), so it can be opened from the
 // build's output.
-int Fail(const std::filesystem::path& folder, const std::vector<game::ContentError>& errors) {
+int Fail(const std::filesystem::path& folder, const std::vector<game::ContentError>& errors, std::string_view outcome) {
   for (game::ContentError error : errors) {
     error.file = (folder / error.file).generic_string();
     fmt::print(stderr, "{0}\n", error.ToString());
   }
-  fmt::print(stderr, "kagee_figure_baker: {0} problem{1}, nothing baked\n", errors.size(), errors.size() == 1 ? "" : "s");
+  fmt::print(stderr, "kagee_figure_baker: {0} problem{1}; {2}\n", errors.size(), errors.size() == 1 ? "" : "s",
+             outcome);
   return 1;
 }
 
@@ -51,16 +77,22 @@ int main(int argc, char** argv) {
   app.add_option("--previews", options.previews, "A folder for pictures of each figure's start over its target");
   CLI11_PARSE(app, argc, argv);
 
+  const EngineLogWatch engineLog;
   std::vector<game::ContentError> errors;
   const std::optional<game::ShadowSetup> setup = game::ShadowSetup::Load(options.shadowSetup, errors);
-  if (!setup) return Fail(std::filesystem::current_path(), errors);
+  if (!setup) return Fail(std::filesystem::current_path(), errors, "nothing baked");
 
   const tools::Recipes recipes = tools::RecipeReader(options.recipes).Read(errors);
-  if (!errors.empty()) return Fail(options.recipes, errors);
+  if (!errors.empty()) return Fail(options.recipes, errors, "nothing baked");
 
   const tools::FigureBaker baker(*setup, {options.out, options.sounds, options.previews});
   baker.Bake(recipes, errors);
-  if (!errors.empty()) return Fail(options.recipes, errors);
+  if (!errors.empty()) return Fail(options.recipes, errors, "the content is incomplete");
+  if (engineLog.errors() > 0) {
+    fmt::print(stderr, "kagee_figure_baker: the engine reported {0} error{1} while baking; the content is not to be trusted\n",
+               engineLog.errors(), engineLog.errors() == 1 ? "" : "s");
+    return 1;
+  }
   fmt::print("kagee_figure_baker: {0} figures in {1} packs baked into {2}\n", recipes.figures.size(),
              recipes.packs.size(), options.out.string());
   return 0;

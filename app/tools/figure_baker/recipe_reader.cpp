@@ -143,18 +143,22 @@ HandRecipe ReadHand(const JsonReader* json, game::HandSide side) {
 
   const auto armPosition = json->ReadVector3("armPosition", Presence::Optional);
   const auto armRotation = json->ReadVector3("armRotation", Presence::Optional);
+  const auto wristRotation = json->ReadVector3("wristRotation", Presence::Optional);
   hand.armPosition = armPosition.value_or(hand.armPosition);
   hand.armRotation = armRotation.value_or(hand.armRotation);
+  hand.wristRotation = wristRotation.value_or(hand.wristRotation);
   if (const auto place = json->ReadObject("place", Presence::Optional)) {
     hand.place = HandPlacement{place->ReadVector3("wrist", Presence::Required).value_or(engine::Vector3(0.0f)),
                                place->ReadVector3("fingers", Presence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("palm", Presence::Required).value_or(engine::Vector3(0.0f))};
+                               place->ReadVector3("palm", Presence::Required).value_or(engine::Vector3(0.0f)),
+                               place->ReadVector3("forearm", Presence::Optional)};
     if (armPosition || armRotation)
       json->AddError("place", "expected either place or armPosition and armRotation, found both");
+    if (hand.place->forearm && wristRotation)
+      json->AddError("place.forearm", "expected either place.forearm or wristRotation, found both");
   }
   hand.forearmPosition = json->ReadVector3("forearmPosition", Presence::Optional).value_or(hand.forearmPosition);
   hand.forearmRotation = json->ReadVector3("forearmRotation", Presence::Optional).value_or(hand.forearmRotation);
-  hand.wristRotation = json->ReadVector3("wristRotation", Presence::Optional).value_or(hand.wristRotation);
   hand.thumbRotation = json->ReadQuaternion("thumbRotation", Presence::Optional).value_or(hand.thumbRotation);
   if (const auto fingers = json->ReadObject("fingers", Presence::Optional)) {
     for (std::size_t f = 0; f < kFingerKeys.size(); ++f) {

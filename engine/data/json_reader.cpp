@@ -1,16 +1,21 @@
-#include "game/content/json_reader.h"
+#include "engine/data/json_reader.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
 
 #include <fmt/format.h>
 
-#include <array>
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 
-namespace game {
+namespace engine {
 
-using Json = nlohmann::json;
+// Ordered, so that unknown fields and string maps come out in the order the
+// author wrote them.
+using Json = nlohmann::ordered_json;
 
 namespace detail {
 
@@ -19,7 +24,7 @@ struct JsonNode {
   const Json* value = nullptr;           // always an object
   std::string file;
   std::string path;  // empty for the document itself
-  std::vector<ContentError>* errors = nullptr;
+  std::vector<DataError>* errors = nullptr;
   std::set<std::string, std::less<>> askedKeys;
   std::vector<std::shared_ptr<JsonNode>> children;  // the objects read from this one
 };
@@ -37,6 +42,7 @@ constexpr float kUnitLengthTolerance = 0.01f;
 constexpr std::size_t kLongestQuotedValue = 60;
 
 std::string JoinPath(std::string_view parent, std::string_view key) {
+  if (key.empty()) return std::string(parent);
   return parent.empty() ? std::string(key) : fmt::format("{0}.{1}", parent, key);
 }
 
@@ -89,17 +95,25 @@ std::optional<float> ToFraction(const Json& value) {
   return number;
 }
 
-std::optional<engine::Vector2> ToVector2(const Json& value) {
+// A whole number from `lowest` up to the int range.
+std::optional<int> ToInt(const Json& value, std::int64_t lowest) {
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto number = value.get<std::int64_t>();
+  if (number < lowest || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+std::optional<Vector2> ToVector2(const Json& value) {
   const auto numbers = ToFloats<2>(value);
   if (!numbers) return std::nullopt;
-  return engine::Vector2((*numbers)[0], (*numbers)[1]);
+  return Vector2((*numbers)[0], (*numbers)[1]);
 }
 
-void AddNodeError(const JsonNode& node, std::string field, std::string message) {
-  node.errors->push_back(ContentError{node.file, std::move(field), std::move(message)});
+void Record(const JsonNode& node, std::string field, std::string message) {
+  node.errors->push_back(DataError{node.file, std::move(field), std::move(message)});
 }
 
-// The value under `key`, marked as known; nothing when absent or null.
+// The value under `key`, marked as asked for; nothing when absent or null.
 const Json* Find(JsonNode& node, std::string_view key) {
   node.askedKeys.emplace(key);
   const auto found = node.value->find(key);
@@ -107,27 +121,28 @@ const Json* Find(JsonNode& node, std::string_view key) {
   return &*found;
 }
 
-// Reads `key` with `convert`, which gives nothing for a value that is not
+// Reads `key` through `convert`, which gives nothing for a value that is not
 // `expected`; records what went wrong.
 template <typename Convert>
-auto ReadField(JsonNode& node, std::string_view key, Presence presence, std::string_view expected, Convert convert)
-    -> decltype(convert(std::declval<const Json&>())) {
+auto ReadField(JsonNode& node, std::string_view key, FieldPresence presence, std::string_view expected,
+               Convert convert) -> decltype(convert(std::declval<const Json&>())) {
   const Json* value = Find(node, key);
   if (value == nullptr) {
-    if (presence == Presence::Required) {
-      const bool writtenAsNull = node.value->contains(key);
-      AddNodeError(node, JoinPath(node.path, key),
-                   fmt::format("expected {0}, found {1}", expected, writtenAsNull ? "null" : "nothing"));
+    if (presence == FieldPresence::Required) {
+      const bool writtenAsNull = node.value->find(key) != node.value->end();
+      Record(node, JoinPath(node.path, key),
+             fmt::format("expected {0}, found {1}", expected, writtenAsNull ? "null" : "nothing"));
     }
     return std::nullopt;
   }
   auto result = convert(*value);
   if (!result)
-    AddNodeError(node, JoinPath(node.path, key), fmt::format("expected {0}, found {1}", expected, Describe(*value)));
+    Record(node, JoinPath(node.path, key), fmt::format("expected {0}, found {1}", expected, Describe(*value)));
   return result;
 }
 
 std::shared_ptr<JsonNode> ChildNode(JsonNode& parent, std::string path, const Json& value) {
+  assert(value.is_object() && "a reader reads only objects");
   auto child = std::make_shared<JsonNode>();
   child->document = parent.document;
   child->value = &value;
@@ -138,35 +153,34 @@ std::shared_ptr<JsonNode> ChildNode(JsonNode& parent, std::string path, const Js
   return child;
 }
 
+void ReportUnknownFieldsOf(const JsonNode& node) {
+  for (const auto& [key, value] : node.value->items()) {
+    if (node.askedKeys.contains(key)) continue;
+    std::string known;
+    for (const std::string& asked : node.askedKeys) known += (known.empty() ? "" : ", ") + asked;
+    Record(node, JoinPath(node.path, key), fmt::format("unknown field; expected one of: {0}", known));
+  }
+  for (const auto& child : node.children) ReportUnknownFieldsOf(*child);
+}
+
 // "[json.exception.parse_error.101] parse error at line 2, column 3: ..." without its bracketed tag.
 std::string WithoutExceptionTag(const std::string& what) {
   const std::size_t tagEnd = what.find("] ");
   return what.starts_with('[') && tagEnd != std::string::npos ? what.substr(tagEnd + 2) : what;
 }
 
-void ReportUnknownFieldsOf(const JsonNode& node) {
-  for (const auto& [key, value] : node.value->items()) {
-    if (node.askedKeys.contains(key)) continue;
-    std::string known;
-    for (const std::string& asked : node.askedKeys) known += (known.empty() ? "" : ", ") + asked;
-    AddNodeError(node, JoinPath(node.path, key), fmt::format("unknown field; expected one of: {0}", known));
-  }
-  for (const auto& child : node.children) ReportUnknownFieldsOf(*child);
-}
-
 }  // namespace
 
-std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string file,
-                                            std::vector<ContentError>& errors) {
+std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string file, std::vector<DataError>& errors) {
   auto document = std::make_shared<Json>();
   try {
     *document = Json::parse(text);
   } catch (const Json::parse_error& error) {
-    errors.push_back(ContentError{std::move(file), "", "malformed JSON: " + WithoutExceptionTag(error.what())});
+    errors.push_back(DataError{std::move(file), "", "malformed JSON: " + WithoutExceptionTag(error.what())});
     return std::nullopt;
   }
   if (!document->is_object()) {
-    errors.push_back(ContentError{std::move(file), "", "expected a JSON object {...}, found " + Describe(*document)});
+    errors.push_back(DataError{std::move(file), "", "expected a JSON object {...}, found " + Describe(*document)});
     return std::nullopt;
   }
   auto node = std::make_shared<JsonNode>();
@@ -177,11 +191,19 @@ std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string f
   return JsonReader(std::move(node));
 }
 
+const std::string& JsonReader::file() const { return node_->file; }
+
+std::size_t JsonReader::errorCount() const { return node_->errors->size(); }
+
+std::string JsonReader::FieldPath(std::string_view key) const { return JoinPath(node_->path, key); }
+
+bool JsonReader::Has(std::string_view key) const { return Find(*node_, key) != nullptr; }
+
 void JsonReader::AddError(std::string_view key, std::string message) const {
-  AddNodeError(*node_, JoinPath(node_->path, key), std::move(message));
+  Record(*node_, FieldPath(key), std::move(message));
 }
 
-std::optional<std::string> JsonReader::ReadString(std::string_view key, Presence presence,
+std::optional<std::string> JsonReader::ReadString(std::string_view key, FieldPresence presence,
                                                   std::string_view expected) const {
   return ReadField(*node_, key, presence, expected, [](const Json& value) -> std::optional<std::string> {
     if (!value.is_string()) return std::nullopt;
@@ -189,68 +211,69 @@ std::optional<std::string> JsonReader::ReadString(std::string_view key, Presence
   });
 }
 
-std::optional<float> JsonReader::ReadNumber(std::string_view key, Presence presence) const {
+std::optional<float> JsonReader::ReadNumber(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "a number", ToFloat);
 }
 
-std::optional<float> JsonReader::ReadFraction(std::string_view key, Presence presence) const {
+std::optional<float> JsonReader::ReadFraction(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "a number from 0 to 1", ToFraction);
 }
 
-std::optional<int> JsonReader::ReadCount(std::string_view key, Presence presence) const {
-  return ReadField(*node_, key, presence, "a whole number of 0 or more", [](const Json& value) -> std::optional<int> {
-    if (!value.is_number_integer()) return std::nullopt;
-    const auto number = value.get<std::int64_t>();
-    if (number < 0 || number > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(number);
-  });
+std::optional<int> JsonReader::ReadCount(std::string_view key, FieldPresence presence) const {
+  return ReadField(*node_, key, presence, "a whole number of 0 or more",
+                   [](const Json& value) { return ToInt(value, 0); });
 }
 
-std::optional<bool> JsonReader::ReadBool(std::string_view key, Presence presence) const {
+std::optional<int> JsonReader::ReadInteger(std::string_view key, FieldPresence presence) const {
+  return ReadField(*node_, key, presence, "a whole number",
+                   [](const Json& value) { return ToInt(value, std::numeric_limits<int>::min()); });
+}
+
+std::optional<bool> JsonReader::ReadBool(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "true or false", [](const Json& value) -> std::optional<bool> {
     if (!value.is_boolean()) return std::nullopt;
     return value.get<bool>();
   });
 }
 
-std::optional<engine::Vector2> JsonReader::ReadVector2(std::string_view key, Presence presence) const {
+std::optional<Vector2> JsonReader::ReadVector2(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "two numbers [x, y]", ToVector2);
 }
 
-std::optional<engine::Vector3> JsonReader::ReadVector3(std::string_view key, Presence presence) const {
-  return ReadField(*node_, key, presence, "three numbers [x, y, z]",
-                   [](const Json& value) -> std::optional<engine::Vector3> {
-                     const auto numbers = ToFloats<3>(value);
-                     if (!numbers) return std::nullopt;
-                     return engine::Vector3((*numbers)[0], (*numbers)[1], (*numbers)[2]);
-                   });
+std::optional<Vector3> JsonReader::ReadVector3(std::string_view key, FieldPresence presence) const {
+  return ReadField(*node_, key, presence, "three numbers [x, y, z]", [](const Json& value) -> std::optional<Vector3> {
+    const auto numbers = ToFloats<3>(value);
+    if (!numbers) return std::nullopt;
+    return Vector3((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+  });
 }
 
-std::optional<engine::Quaternion> JsonReader::ReadQuaternion(std::string_view key, Presence presence) const {
+std::optional<Quaternion> JsonReader::ReadQuaternion(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "a quaternion of unit length [x, y, z, w]",
-                   [](const Json& value) -> std::optional<engine::Quaternion> {
+                   [](const Json& value) -> std::optional<Quaternion> {
                      const auto numbers = ToFloats<4>(value);
                      if (!numbers) return std::nullopt;
                      const auto& [x, y, z, w] = *numbers;
-                     const engine::Quaternion rotation(w, x, y, z);
+                     const Quaternion rotation(w, x, y, z);
                      if (std::abs(glm::length(rotation) - 1.0f) > kUnitLengthTolerance) return std::nullopt;
                      return rotation;
                    });
 }
 
-std::optional<engine::Color> JsonReader::ReadColor(std::string_view key, Presence presence) const {
+std::optional<Color> JsonReader::ReadColor(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "four numbers from 0 to 1 [r, g, b, a]",
-                   [](const Json& value) -> std::optional<engine::Color> {
+                   [](const Json& value) -> std::optional<Color> {
                      const auto numbers = ToFloats<4>(value);
                      if (!numbers) return std::nullopt;
                      for (const float channel : *numbers) {
                        if (!IsFraction(channel)) return std::nullopt;
                      }
-                     return engine::Color{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
+                     return Color{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
                    });
 }
 
-std::optional<std::vector<std::string>> JsonReader::ReadStringList(std::string_view key, Presence presence) const {
+std::optional<std::vector<std::string>> JsonReader::ReadStringList(std::string_view key,
+                                                                   FieldPresence presence) const {
   return ReadField(*node_, key, presence, "an array of strings",
                    [](const Json& value) -> std::optional<std::vector<std::string>> {
                      if (!value.is_array()) return std::nullopt;
@@ -263,13 +286,28 @@ std::optional<std::vector<std::string>> JsonReader::ReadStringList(std::string_v
                    });
 }
 
-std::optional<std::vector<engine::Vector2>> JsonReader::ReadVector2List(std::string_view key, Presence presence) const {
+std::optional<std::vector<std::pair<std::string, std::string>>> JsonReader::ReadStringMap(
+    std::string_view key, FieldPresence presence) const {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  return ReadField(*node_, key, presence, "an object of strings {\"name\": \"...\", ...}",
+                   [](const Json& value) -> std::optional<Pairs> {
+                     if (!value.is_object()) return std::nullopt;
+                     Pairs pairs;
+                     for (const auto& [name, element] : value.items()) {
+                       if (!element.is_string()) return std::nullopt;
+                       pairs.emplace_back(name, element.get<std::string>());
+                     }
+                     return pairs;
+                   });
+}
+
+std::optional<std::vector<Vector2>> JsonReader::ReadVector2List(std::string_view key, FieldPresence presence) const {
   return ReadField(*node_, key, presence, "an array of points [[x, y], ...]",
-                   [](const Json& value) -> std::optional<std::vector<engine::Vector2>> {
+                   [](const Json& value) -> std::optional<std::vector<Vector2>> {
                      if (!value.is_array()) return std::nullopt;
-                     std::vector<engine::Vector2> points;
+                     std::vector<Vector2> points;
                      for (const Json& element : value) {
-                       const std::optional<engine::Vector2> point = ToVector2(element);
+                       const std::optional<Vector2> point = ToVector2(element);
                        if (!point) return std::nullopt;
                        points.push_back(*point);
                      }
@@ -277,7 +315,7 @@ std::optional<std::vector<engine::Vector2>> JsonReader::ReadVector2List(std::str
                    });
 }
 
-std::optional<JsonReader> JsonReader::ReadObject(std::string_view key, Presence presence,
+std::optional<JsonReader> JsonReader::ReadObject(std::string_view key, FieldPresence presence,
                                                  std::string_view expected) const {
   JsonNode& node = *node_;
   return ReadField(node, key, presence, expected, [&](const Json& value) -> std::optional<JsonReader> {
@@ -286,7 +324,8 @@ std::optional<JsonReader> JsonReader::ReadObject(std::string_view key, Presence 
   });
 }
 
-std::optional<std::vector<JsonReader>> JsonReader::ReadObjectList(std::string_view key, Presence presence) const {
+std::optional<std::vector<JsonReader>> JsonReader::ReadObjectList(std::string_view key,
+                                                                  FieldPresence presence) const {
   JsonNode& node = *node_;
   return ReadField(node, key, presence, "an array of objects [{...}, ...]",
                    [&](const Json& value) -> std::optional<std::vector<JsonReader>> {
@@ -296,8 +335,8 @@ std::optional<std::vector<JsonReader>> JsonReader::ReadObjectList(std::string_vi
                      }
                      std::vector<JsonReader> objects;
                      for (std::size_t i = 0; i < value.size(); ++i) {
-                       const std::string path = fmt::format("{0}[{1}]", JoinPath(node.path, key), i);
-                       objects.push_back(JsonReader(ChildNode(node, path, value[i])));
+                       std::string path = fmt::format("{0}[{1}]", JoinPath(node.path, key), i);
+                       objects.push_back(JsonReader(ChildNode(node, std::move(path), value[i])));
                      }
                      return objects;
                    });
@@ -305,4 +344,4 @@ std::optional<std::vector<JsonReader>> JsonReader::ReadObjectList(std::string_vi
 
 void JsonReader::ReportUnknownFields() const { ReportUnknownFieldsOf(*node_); }
 
-}  // namespace game
+}  // namespace engine

@@ -1,0 +1,150 @@
+// The content the figure baker wrote into the build: it loads without a
+// single problem, and every figure can be played through the real hands, the
+// finger IK, the shadow camera of the shared set-up and the game's comparer.
+// A circle drags its fingertip's IK target across a plane of constant depth,
+// so each controllable fingertip must start at its target's depth; the start
+// must differ from the target as the comparer sees it (the game waits until
+// it does), and the target pose must solve the figure.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/graphics/render_texture.h"
+#include "game/content/content_loader.h"
+#include "game/content/shadow_animal.h"
+#include "game/content/shadow_figure.h"
+#include "game/core/game_manager.h"
+#include "game/hands/hand_character.h"
+#include "game/hands/hand_rig_builder.h"
+#include "game/hands/hands.h"
+#include "game/shadow/render_texture_comparer.h"
+#include "game/shadow/shadow_setup.h"
+#include "tests/support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vector3;
+
+constexpr HandSide kSides[] = {HandSide::Left, HandSide::Right};
+// How far apart, in metres, a start tip and its target may lie in depth: the
+// baker measures the rig to a tenth of a millimetre.
+constexpr float kDepthTolerance = 1e-4f;
+
+class BakedContentTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::vector<ContentError> errors;
+    setup = ShadowSetup::Load(KAGEE_SHADOW_SETUP, errors);
+    ASSERT_TRUE(setup) << Report(errors);
+    library.emplace(ContentLoader({setup->lowResWidth, setup->lowResHeight}).Load(KAGEE_BAKED_CONTENT));
+    ASSERT_TRUE(library->ok()) << library->report();
+    ASSERT_FALSE(library->figures().empty()) << "nothing was baked into " << KAGEE_BAKED_CONTENT;
+  }
+
+  // The game scene's part that plays a figure: the main camera, the rig
+  // builder's hands and the shadow camera of the shared set-up.
+  void BuildStage() {
+    lowRes.emplace("Shadow low res", setup->lowResWidth, setup->lowResHeight);
+    LoadTestScene([this](engine::Scene&) {
+      engine::GameObject& view = engine::GameObject::Create("Main Camera");
+      view.tag(engine::Camera::kMainCameraTag);
+      view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
+      view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
+      view.AddComponent<engine::Camera>();
+      hands = &HandRigBuilder::BuildHands();
+      setup->CreateShadowCamera(&*lowRes, nullptr);
+    });
+    Step();
+  }
+
+  // Both hands at the figure's start, as the game applies it at once.
+  void StartFigure(const ShadowFigure& figure) {
+    for (const HandSide side : kSides) {
+      const ArmSetting& arm = figure.figureSetting.GetArmSetting(side);
+      hands->GetHand(side)->Init(arm.initialSetting, &arm.targetPose, true);
+    }
+  }
+
+  // Every controllable fingertip's IK target on the target pose, as a
+  // perfectly placed circle puts it.
+  void PlaceEveryCircleOnTheTarget(const ShadowFigure& figure) {
+    for (const HandSide side : kSides) {
+      HandCharacter& hand = *hands->GetHand(side);
+      const ArmSetting& arm = figure.figureSetting.GetArmSetting(side);
+      for (int f = 0; f < kFingerCount; ++f)
+        if (arm.initialSetting.handControl->IsControllable(f)) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
+    }
+  }
+
+  static std::string Report(const std::vector<ContentError>& errors) {
+    std::string report;
+    for (const ContentError& error : errors) report += error.ToString() + "\n";
+    return report;
+  }
+
+  std::optional<ShadowSetup> setup;
+  std::optional<ContentLibrary> library;
+  std::optional<engine::RenderTexture> lowRes;
+  Hands* hands = nullptr;
+};
+
+// SetUp has loaded the content without a single problem; a subject's figures
+// then play in rising difficulty, never with fewer circles than before.
+TEST_F(BakedContentTest, LoadsWithoutAProblemAndEachSubjectNeverLosesCircles) {
+  for (const ShadowAnimal* subject : library->animals()) {
+    SCOPED_TRACE(subject->id());
+    for (std::size_t i = 1; i < subject->figures.size(); ++i)
+      EXPECT_GE(subject->figures[i]->GetNbControllers(), subject->figures[i - 1]->GetNbControllers())
+          << subject->figures[i]->name();
+  }
+}
+
+TEST_F(BakedContentTest, EveryControllableFingerStartsAtTheDepthOfItsTarget) {
+  BuildStage();
+  for (const ShadowFigure* figure : library->figures()) {
+    StartFigure(*figure);
+    for (const HandSide side : kSides) {
+      const engine::Transform& hand = hands->GetHand(side)->transform();
+      const ArmInitialSetting& initial = figure->figureSetting.GetArmSetting(side).initialSetting;
+      const HandPose& target = figure->GetTargetPose(side);
+      for (int f = 0; f < kFingerCount; ++f) {
+        if (!initial.handControl->IsControllable(f)) continue;
+        SCOPED_TRACE(::testing::Message() << figure->name() << ", hand " << static_cast<int>(side) << ", finger "
+                                          << f);
+        const float startDepth = hand.TransformPoint(initial.initialPose->GetTarget(f)).z;
+        const float targetDepth = hand.TransformPoint(target.GetTarget(f)).z;
+        EXPECT_NEAR(startDepth, targetDepth, kDepthTolerance);
+      }
+    }
+  }
+}
+
+TEST_F(BakedContentTest, EveryFigureStartsUnsolvedAndIsSolvedByItsTargetPose) {
+  BuildStage();
+  for (const ShadowFigure* figure : library->figures()) {
+    SCOPED_TRACE(figure->name());
+    ASSERT_GT(figure->GetNbControllers(), 0);
+    StartFigure(*figure);
+    Step();  // the IK solves, the shadow camera renders
+    RenderTextureComparer comparer(&*lowRes, figure->targetShadowTextureLowRes.get(),
+                                   GameManager::PIXEL_DIFFERENT_THRESHOLD);
+    const float initialDifference = comparer.GetTextureDifference();
+    EXPECT_GT(initialDifference, 0.0f) << "the game would wait for ever for a start that differs";
+
+    PlaceEveryCircleOnTheTarget(*figure);
+    Step();
+    const float rate = initialDifference > 0.0f ? 1.0f - comparer.GetTextureDifference() / initialDifference : 0.0f;
+    EXPECT_EQ(rate, 1.0f);
+    EXPECT_GE(rate, figure->targetMatchingRate());
+  }
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
+}
+
+}  // namespace
+}  // namespace game
