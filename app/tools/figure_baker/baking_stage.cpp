@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/runtime/runtime.h"
+#include "engine/shadow/shadow_camera.h"
 #include "game/content/shadow_figure.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hand_rig_builder.h"
@@ -40,7 +41,8 @@ BakingStage::BakingStage(const game::ShadowSetup& setup)
     view.AddComponent<engine::Camera>();
 
     hands_ = &game::HandRigBuilder::BuildHands();
-    setup.CreateShadowCamera(&lowRes_, &display_);
+    shadowCamera_ = &setup.CreateShadowCamera(&lowRes_, &display_);
+    shadowCamera_->enabled(false);
   });
   engine::SceneManager::LoadScene(kSceneName);
   engine::Runtime::Step(kFrameTime);  // everything wakes and starts
@@ -65,7 +67,7 @@ std::optional<game::FigureSetting> BakingStage::PoseFigure(const FigureRecipe& r
   return setting;
 }
 
-void BakingStage::Render(const game::FigureSetting& setting, Pose pose) {
+void BakingStage::Render(const game::FigureSetting& setting, Pose pose, bool display) {
   for (const HandSide side : kSides) {
     game::HandCharacter& hand = *hands_->GetHand(side);
     const game::ArmSetting& arm = setting.GetArmSetting(side);
@@ -73,7 +75,9 @@ void BakingStage::Render(const game::FigureSetting& setting, Pose pose) {
     if (pose == Pose::Target)
       for (int f = 0; f < game::kFingerCount; ++f) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
   }
-  engine::Runtime::Step(kFrameTime);  // the IK solves, then the shadow camera renders
+  engine::Runtime::Step(kFrameTime);  // the IK solves
+  shadowCamera_->displayTarget = display ? &display_ : nullptr;
+  shadowCamera_->Render();
 }
 
 float BakingStage::LargestMissOfTargetPose(const game::FigureSetting& setting) const {

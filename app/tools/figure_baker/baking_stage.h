@@ -16,6 +16,9 @@
 #include "game/content/figure_setting.h"
 #include "game/shadow/shadow_setup.h"
 
+namespace engine {
+class ShadowCamera;
+}
 namespace game {
 class Hands;
 }
@@ -40,8 +43,9 @@ class BakingStage {
 
   // Renders the shadow of `setting` with every fingertip's IK target on the
   // target pose, or as the figure starts (the controllable ones on the start
-  // pose), at display and at low resolution.
-  void Render(const game::FigureSetting& setting, Pose pose);
+  // pose): once the IK has solved, at low resolution and, when asked, at
+  // display resolution.
+  void Render(const game::FigureSetting& setting, Pose pose, bool display);
   const engine::RenderTexture& lowRes() const { return lowRes_; }
   const engine::RenderTexture& display() const { return display_; }
   // How far each fingertip is from `setting`'s target pose after a Render of
@@ -52,6 +56,8 @@ class BakingStage {
   engine::RenderTexture lowRes_;
   engine::RenderTexture display_;
   game::Hands* hands_ = nullptr;
+  // Renders only when asked, not on every step.
+  engine::ShadowCamera* shadowCamera_ = nullptr;
 };
 
 }  // namespace tools

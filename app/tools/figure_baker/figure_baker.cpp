@@ -116,7 +116,7 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
   const std::optional<game::FigureSetting> setting = stage.PoseFigure(recipe, errors);
   if (!setting) return std::nullopt;
 
-  stage.Render(*setting, BakingStage::Pose::Target);
+  stage.Render(*setting, BakingStage::Pose::Target, true);
   // The IK reaches every posed tip, so the silhouette is the one a perfectly
   // placed hand throws; anything else is a fault of the rig or the baker.
   const float miss = stage.LargestMissOfTargetPose(*setting);
@@ -134,7 +134,7 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
 
   // The game primes its comparer on the start pose and waits while it reads
   // no difference: a start the comparer cannot tell from the target never plays.
-  stage.Render(*setting, BakingStage::Pose::Start);
+  stage.Render(*setting, BakingStage::Pose::Start, !folders_.previews.empty());
   if (!folders_.previews.empty()) WritePreview(recipe.name, display, stage.display().contents(), errors);
   game::RenderTextureComparer comparer(&stage.lowRes(), &lowRes, game::GameManager::PIXEL_DIFFERENT_THRESHOLD);
   if (comparer.GetTextureDifference() <= 0.0f) {

@@ -14,7 +14,7 @@ namespace {
 
 // Samples per picture pixel along each axis: enough for smooth edges when
 // the silhouette is shrunk a few times.
-constexpr int kSamples = 4;
+constexpr int kSamples = 3;
 constexpr float kHalfCoverage = 0.5f;
 
 }  // namespace
