@@ -9,16 +9,19 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/data/json_reader.h"
 #include "engine/shadow/shadow_camera.h"
-#include "game/content/json_reader.h"
 
 namespace game {
+
+using engine::FieldPresence;
+using engine::JsonReader;
 
 namespace {
 
 // A size is a count of pixels: at least one.
 std::optional<int> ReadPixelCount(const JsonReader& json, std::string_view key) {
-  const std::optional<int> count = json.ReadCount(key, Presence::Required);
+  const std::optional<int> count = json.ReadCount(key, FieldPresence::Required);
   if (count && *count == 0) {
     json.AddError(key, "expected a size of at least 1 pixel, found 0");
     return std::nullopt;
@@ -28,11 +31,12 @@ std::optional<int> ReadPixelCount(const JsonReader& json, std::string_view key) 
 
 }  // namespace
 
-std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file, std::vector<ContentError>& errors) {
+std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
+                                             std::vector<engine::DataError>& errors) {
   const std::string name = file.generic_string();
   std::ifstream stream(file, std::ios::binary);
   if (!stream.is_open()) {
-    errors.push_back(ContentError{name, "", "cannot read the file"});
+    errors.push_back(engine::DataError{name, "", "cannot read the file"});
     return std::nullopt;
   }
   const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
@@ -40,17 +44,17 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file, 
   const std::optional<JsonReader> json = JsonReader::Parse(text, name, errors);
   if (!json) return std::nullopt;
 
-  const auto light = json->ReadVector3("lightPosition", Presence::Required);
-  const auto wallZ = json->ReadNumber("wallZ", Presence::Required);
-  const auto cameraPosition = json->ReadVector3("cameraPosition", Presence::Required);
-  const auto cameraRotation = json->ReadVector3("cameraRotation", Presence::Required);
-  const auto fieldOfView = json->ReadNumber("fieldOfView", Presence::Required);
+  const auto light = json->ReadVector3("lightPosition", FieldPresence::Required);
+  const auto wallZ = json->ReadNumber("wallZ", FieldPresence::Required);
+  const auto cameraPosition = json->ReadVector3("cameraPosition", FieldPresence::Required);
+  const auto cameraRotation = json->ReadVector3("cameraRotation", FieldPresence::Required);
+  const auto fieldOfView = json->ReadNumber("fieldOfView", FieldPresence::Required);
   const auto lowResWidth = ReadPixelCount(*json, "lowResWidth");
   const auto lowResHeight = ReadPixelCount(*json, "lowResHeight");
   const auto displayWidth = ReadPixelCount(*json, "displayWidth");
   const auto displayHeight = ReadPixelCount(*json, "displayHeight");
-  const auto shadowColor = json->ReadColor("shadowColor", Presence::Required);
-  const auto lightColor = json->ReadColor("lightColor", Presence::Required);
+  const auto shadowColor = json->ReadColor("shadowColor", FieldPresence::Required);
+  const auto lightColor = json->ReadColor("lightColor", FieldPresence::Required);
   json->ReportUnknownFields();
 
   if (fieldOfView && !(*fieldOfView > 0.0f && *fieldOfView < 180.0f))
@@ -62,10 +66,12 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file, 
     json->AddError("lowResWidth", fmt::format("expected the aspect of the display render ({0} × {1}), found {2} × {3}",
                                               *displayWidth, *displayHeight, *lowResWidth, *lowResHeight));
   }
-  if (shadowColor && lightColor && !(std::abs(shadowColor->r - lightColor->r) >= engine::ShadowCamera::kMinimumRedContrast)) {
-    json->AddError("shadowColor", fmt::format("expected a red channel at least {0} away from lightColor's, found {1} "
-                                              "and {2}",
-                                              engine::ShadowCamera::kMinimumRedContrast, shadowColor->r, lightColor->r));
+  if (shadowColor && lightColor &&
+      !(std::abs(shadowColor->r - lightColor->r) >= engine::ShadowCamera::kMinimumRedContrast)) {
+    json->AddError("shadowColor",
+                   fmt::format("expected a red channel at least {0} away from lightColor's, found {1} "
+                               "and {2}",
+                               engine::ShadowCamera::kMinimumRedContrast, shadowColor->r, lightColor->r));
   }
   if (errors.size() != errorsBefore) return std::nullopt;
 

@@ -17,7 +17,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 
 namespace engine {
 class RenderTexture;
@@ -41,7 +41,7 @@ struct ShadowSetup {
 
   // The set-up written in `file`; nothing when it cannot be used, with every
   // problem in `errors` (named by `file` as given and the field).
-  static std::optional<ShadowSetup> Load(const std::filesystem::path& file, std::vector<ContentError>& errors);
+  static std::optional<ShadowSetup> Load(const std::filesystem::path& file, std::vector<engine::DataError>& errors);
 
   // A light object and a camera object framing the wall, in the scene being
   // built, with the shadow camera on the latter rendering into the targets

@@ -51,7 +51,7 @@ BakingStage::BakingStage(const game::ShadowSetup& setup)
 BakingStage::~BakingStage() { engine::Runtime::Reset(); }
 
 std::optional<game::FigureSetting> BakingStage::PoseFigure(const FigureRecipe& recipe,
-                                                            std::vector<game::ContentError>& errors) {
+                                                           std::vector<engine::DataError>& errors) {
   game::FigureSetting setting = game::ShadowFigure::DEFAULT_FIGURE_SETTING;
   bool posed = true;
   for (const HandSide side : kSides) {
@@ -85,7 +85,8 @@ float BakingStage::LargestMissOfTargetPose(const game::FigureSetting& setting) c
   for (const HandSide side : kSides) {
     const game::HandCharacter& hand = *hands_->GetHand(side);
     for (int f = 0; f < game::kFingerCount; ++f)
-      largest = std::max(largest, glm::distance(hand.GetTipLocalPosition(f), setting.GetArmSetting(side).targetPose.GetTarget(f)));
+      largest = std::max(
+          largest, glm::distance(hand.GetTipLocalPosition(f), setting.GetArmSetting(side).targetPose.GetTarget(f)));
   }
   return largest;
 }

@@ -12,7 +12,7 @@
 
 #include "app/tools/figure_baker/figure_recipe.h"
 #include "engine/graphics/render_texture.h"
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 #include "game/content/figure_setting.h"
 #include "game/shadow/shadow_setup.h"
 
@@ -39,7 +39,7 @@ class BakingStage {
   // Both arms as `recipe` sets them, with the target and start poses read
   // from the posed rig; nothing when the recipe cannot be posed, with each
   // problem in `errors`, named by the recipe's file and field.
-  std::optional<game::FigureSetting> PoseFigure(const FigureRecipe& recipe, std::vector<game::ContentError>& errors);
+  std::optional<game::FigureSetting> PoseFigure(const FigureRecipe& recipe, std::vector<engine::DataError>& errors);
 
   // Renders the shadow of `setting` with every fingertip's IK target on the
   // target pose, or as the figure starts (the controllable ones on the start

@@ -18,8 +18,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kOwnedFolders{"packs", "subjects", "figures", "shadows",
-                                                        "stickers", "icons", "sounds"};
+constexpr std::array<std::string_view, 7> kOwnedFolders{"packs",    "subjects", "figures", "shadows",
+                                                        "stickers", "icons",    "sounds"};
 constexpr std::array<std::string_view, game::kFingerCount> kFingerNames{"thumb", "index", "middle", "ring", "pinkie"};
 
 // Three stars in an arc over the sticker, in its pixels from its centre.
@@ -43,7 +43,7 @@ Json Colour(const engine::Color& c) { return Json::array({Number(c.r), Number(c.
 
 Json Pose(const game::HandPose& pose) {
   const std::array<engine::Vector3, game::kFingerCount> targets{pose.thumbTarget, pose.indexTarget, pose.middleTarget,
-                                                                 pose.ringTarget, pose.pinkieTarget};
+                                                                pose.ringTarget, pose.pinkieTarget};
   Json json = Json::object();
   for (std::size_t f = 0; f < kFingerNames.size(); ++f)
     json[std::string(kFingerNames[f]) + "Tip"] = Vector(pose.GetTarget(static_cast<int>(f)));
@@ -64,19 +64,19 @@ Json Bones(const game::HandInitialSetting& setting) {
 }
 
 Json Control(const game::HandControl& control) {
-  return Json{{"thumbControl", control.thumbControl},   {"indexControl", control.indexControl},
-              {"middleControl", control.middleControl}, {"ringControl", control.ringControl},
+  return Json{{"thumbControl", control.thumbControl},
+              {"indexControl", control.indexControl},
+              {"middleControl", control.middleControl},
+              {"ringControl", control.ringControl},
               {"pinkieControl", control.pinkieControl}};
 }
 
 Json Arm(const game::ArmSetting& arm) {
   const game::ArmInitialSetting& initial = arm.initialSetting;
-  Json setting{{"armPosition", Vector(initial.armPosition)},
-               {"armRotation", Vector(initial.armRotation)},
-               {"forearmPosition", Vector(initial.forearmPosition)},
-               {"forearmRotation", Vector(initial.forearmRotation)},
-               {"wristRotation", Vector(initial.wristRotation)},
-               {"thumbRotation", Quaternion(initial.thumbRotation)}};
+  Json setting{
+      {"armPosition", Vector(initial.armPosition)},         {"armRotation", Vector(initial.armRotation)},
+      {"forearmPosition", Vector(initial.forearmPosition)}, {"forearmRotation", Vector(initial.forearmRotation)},
+      {"wristRotation", Vector(initial.wristRotation)},     {"thumbRotation", Quaternion(initial.thumbRotation)}};
   if (initial.handInitialSetting) setting["handInitialSetting"] = Bones(*initial.handInitialSetting);
   if (initial.initialPose) setting["initialPose"] = Pose(*initial.initialPose);
   if (initial.handControl) setting["handControl"] = Control(*initial.handControl);
@@ -121,7 +121,9 @@ void ContentWriter::Prepare() {
     std::error_code error;
     fs::remove_all(root_ / folder, error);
     if (!error) fs::create_directories(root_ / folder, error);
-    if (error) errors_.push_back(game::ContentError{(root_ / folder).string(), "", "cannot clear the folder: " + error.message()});
+    if (error)
+      errors_.push_back(
+          engine::DataError{(root_ / folder).string(), "", "cannot clear the folder: " + error.message()});
   }
 }
 
@@ -164,20 +166,22 @@ void ContentWriter::WritePack(const PackRecipe& pack) {
 void ContentWriter::WriteImage(const std::string& relative, const engine::Texture2D& image) {
   std::string error;
   if (!WritePng(image, root_ / relative, error))
-    errors_.push_back(game::ContentError{(root_ / relative).string(), "", "cannot write the picture: " + error});
+    errors_.push_back(engine::DataError{(root_ / relative).string(), "", "cannot write the picture: " + error});
 }
 
 void ContentWriter::CopySound(const fs::path& sound, const std::string& name) {
   const std::string relative = ContentPaths::Sound(name);
   std::error_code error;
   fs::copy_file(sound, root_ / relative, fs::copy_options::overwrite_existing, error);
-  if (error) errors_.push_back(game::ContentError{(root_ / relative).string(), "", "cannot copy " + sound.string() + ": " + error.message()});
+  if (error)
+    errors_.push_back(
+        engine::DataError{(root_ / relative).string(), "", "cannot copy " + sound.string() + ": " + error.message()});
 }
 
 void ContentWriter::WriteText(const std::string& relative, const std::string& text) {
   std::ofstream stream(root_ / relative, std::ios::binary | std::ios::trunc);
   stream << text;
-  if (!stream) errors_.push_back(game::ContentError{(root_ / relative).string(), "", "cannot write the file"});
+  if (!stream) errors_.push_back(engine::DataError{(root_ / relative).string(), "", "cannot write the file"});
 }
 
 }  // namespace tools

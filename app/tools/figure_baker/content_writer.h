@@ -14,7 +14,7 @@
 
 #include "app/tools/figure_baker/figure_recipe.h"
 #include "engine/graphics/texture2d.h"
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 #include "game/content/figure_setting.h"
 
 namespace tools {
@@ -36,7 +36,7 @@ class ContentWriter {
  public:
   // Problems (a file that cannot be written) go to `errors`, named by the
   // file's full path.
-  ContentWriter(std::filesystem::path root, std::vector<game::ContentError>& errors)
+  ContentWriter(std::filesystem::path root, std::vector<engine::DataError>& errors)
       : root_(std::filesystem::absolute(root)), errors_(errors) {}
 
   // Empties the folders the baker owns, creating them as needed.
@@ -53,7 +53,7 @@ class ContentWriter {
   void WriteText(const std::string& relative, const std::string& text);
 
   std::filesystem::path root_;
-  std::vector<game::ContentError>& errors_;
+  std::vector<engine::DataError>& errors_;
 };
 
 }  // namespace tools

@@ -17,8 +17,6 @@
 
 namespace tools {
 
-using game::ContentError;
-
 namespace {
 
 // The ink of the outline drawings: a deep plum, softer than black on paper.
@@ -27,6 +25,9 @@ constexpr engine::Color kOutlineInk{0.17f, 0.13f, 0.22f, 1.0f};
 constexpr engine::Color kTargetOnly{0.2f, 0.4f, 0.9f, 1.0f};
 constexpr engine::Color kStartOnly{1.0f, 0.7f, 0.4f, 1.0f};
 constexpr engine::Color kBoth{0.1f, 0.1f, 0.1f, 1.0f};
+// The finger IK meets a goal it can reach up to float rounding, and every
+// posed tip is one it can reach.
+constexpr float kLargestIkMiss = 1e-4f;
 
 // The start's shadow over the target's: what the player has to change.
 engine::Texture2D PaintPreview(const Silhouette& target, const Silhouette& start, std::string name) {
@@ -35,8 +36,7 @@ engine::Texture2D PaintPreview(const Silhouette& target, const Silhouette& start
     for (int x = 0; x < target.width(); ++x) {
       const float inTarget = target.CoverageAt(x, y);
       const float inStart = start.CoverageAt(x, y);
-      const engine::Color ink = kBoth * std::min(inTarget, inStart) +
-                                kTargetOnly * std::max(0.0f, inTarget - inStart) +
+      const engine::Color ink = kBoth * std::min(inTarget, inStart) + kTargetOnly * std::max(0.0f, inTarget - inStart) +
                                 kStartOnly * std::max(0.0f, inStart - inTarget);
       const float covered = std::max(inTarget, inStart);
       preview.SetPixel(x, y, engine::Color::Lerp(engine::Color::white, ink / std::max(covered, 1e-6f), covered));
@@ -45,13 +45,9 @@ engine::Texture2D PaintPreview(const Silhouette& target, const Silhouette& start
   return preview;
 }
 
-// The finger IK meets a goal it can reach up to float rounding; a posed tip
-// is one it can reach.
-constexpr float kLargestIkMiss = 1e-4f;
-
 }  // namespace
 
-void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors) const {
+void FigureBaker::Bake(const Recipes& recipes, std::vector<engine::DataError>& errors) const {
   ContentWriter writer(folders_.content, errors);
   writer.Prepare();
   if (!folders_.previews.empty()) std::filesystem::create_directories(folders_.previews);
@@ -66,10 +62,10 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors
       if (std::filesystem::is_regular_file(sound)) {
         writer.CopySound(sound, recipe.sound);
       } else {
-        errors.push_back(ContentError{recipe.file, "sound",
-                                      fmt::format("expected the name of a generated sound, found \"{0}\": there is no "
-                                                  "{1}",
-                                                  recipe.sound, sound.string())});
+        errors.push_back(engine::DataError{
+            recipe.file, "sound",
+            fmt::format("expected the name of a generated sound, found \"{0}\": there is no {1}", recipe.sound,
+                        sound.string())});
       }
     }
     // A fresh stage for each figure: no bake may depend on the figure before.
@@ -101,18 +97,18 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<ContentError>& errors
 }
 
 void FigureBaker::WritePreview(const std::string& figure, const engine::Texture2D& target,
-                               const engine::Texture2D& start, std::vector<ContentError>& errors) const {
+                               const engine::Texture2D& start, std::vector<engine::DataError>& errors) const {
   const std::filesystem::path file = folders_.previews / (figure + ".png");
   const Silhouette targetShadow(target, setup_.shadowColor, setup_.lightColor);
   const Silhouette startShadow(start, setup_.shadowColor, setup_.lightColor);
   std::string error;
   if (!WritePng(PaintPreview(targetShadow, startShadow, figure), file, error))
-    errors.push_back(ContentError{file.string(), "", "cannot write the preview: " + error});
+    errors.push_back(engine::DataError{file.string(), "", "cannot write the preview: " + error});
 }
 
 std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& recipe, BakingStage& stage,
                                                          ContentWriter& writer,
-                                                         std::vector<ContentError>& errors) const {
+                                                         std::vector<engine::DataError>& errors) const {
   const std::optional<game::FigureSetting> setting = stage.PoseFigure(recipe, errors);
   if (!setting) return std::nullopt;
 
@@ -121,14 +117,14 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
   // placed hand throws; anything else is a fault of the rig or the baker.
   const float miss = stage.LargestMissOfTargetPose(*setting);
   if (miss > kLargestIkMiss) {
-    errors.push_back(ContentError{recipe.file, "",
-                                  fmt::format("the finger IK misses the target pose by {0:.2f} mm", miss * 1000.0f)});
+    errors.push_back(engine::DataError{
+        recipe.file, "", fmt::format("the finger IK misses the target pose by {0:.2f} mm", miss * 1000.0f)});
     return std::nullopt;
   }
-  engine::Texture2D lowRes = stage.lowRes().contents();
+  const engine::Texture2D lowRes = stage.lowRes().contents();
   engine::Texture2D display = stage.display().contents();
   if (Silhouette(lowRes, setup_.shadowColor, setup_.lightColor).bounds().empty()) {
-    errors.push_back(ContentError{recipe.file, "", "the target pose throws no shadow on the rendered wall"});
+    errors.push_back(engine::DataError{recipe.file, "", "the target pose throws no shadow on the rendered wall"});
     return std::nullopt;
   }
 
@@ -138,9 +134,9 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
   if (!folders_.previews.empty()) WritePreview(recipe.name, display, stage.display().contents(), errors);
   game::RenderTextureComparer comparer(&stage.lowRes(), &lowRes, game::GameManager::PIXEL_DIFFERENT_THRESHOLD);
   if (comparer.GetTextureDifference() <= 0.0f) {
-    errors.push_back(ContentError{recipe.file, "",
-                                  "expected a start pose whose shadow differs from the target's, found the same "
-                                  "shadow: move the controllable fingers further"});
+    errors.push_back(engine::DataError{recipe.file, "",
+                                       "expected a start pose whose shadow differs from the target's, found the same "
+                                       "shadow: move the controllable fingers further"});
     return std::nullopt;
   }
 

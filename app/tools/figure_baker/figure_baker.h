@@ -13,7 +13,7 @@
 
 #include "app/tools/figure_baker/recipe_reader.h"
 #include "engine/graphics/texture2d.h"
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 #include "game/shadow/shadow_setup.h"
 
 namespace tools {
@@ -39,15 +39,15 @@ class FigureBaker {
 
   // Every problem goes to `errors`, named by the recipe or file at fault;
   // the content is complete only when none was added.
-  void Bake(const Recipes& recipes, std::vector<game::ContentError>& errors) const;
+  void Bake(const Recipes& recipes, std::vector<engine::DataError>& errors) const;
 
  private:
   // The display silhouette of the figure's target pose, or nothing when it
   // cannot be baked.
   std::optional<engine::Texture2D> BakeFigure(const FigureRecipe& recipe, BakingStage& stage, ContentWriter& writer,
-                                              std::vector<game::ContentError>& errors) const;
+                                              std::vector<engine::DataError>& errors) const;
   void WritePreview(const std::string& figure, const engine::Texture2D& target, const engine::Texture2D& start,
-                    std::vector<game::ContentError>& errors) const;
+                    std::vector<engine::DataError>& errors) const;
 
   game::ShadowSetup setup_;
   Folders folders_;

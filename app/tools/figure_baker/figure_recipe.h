@@ -59,7 +59,7 @@ struct HandRecipe {
   engine::Vector3 wristRotation{0.0f};
   engine::Quaternion thumbRotation{1.0f, 0.0f, 0.0f, 0.0f};
   std::array<FingerRecipe, game::kFingerCount> fingers;  // thumb first
-  std::string field;  // "left" or "right"
+  std::string field;                                     // "left" or "right"
 };
 
 struct FigureRecipe {

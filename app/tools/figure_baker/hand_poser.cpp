@@ -32,7 +32,8 @@ struct Range {
 // spread axis.
 float RigSpread(float written, HandSide side) { return side == HandSide::Left ? written : -written; }
 Range WrittenSpreadRange(const engine::FingerJointLimits& limits, HandSide side) {
-  return side == HandSide::Left ? Range{limits.spreadMin, limits.spreadMax} : Range{-limits.spreadMax, -limits.spreadMin};
+  return side == HandSide::Left ? Range{limits.spreadMin, limits.spreadMax}
+                                : Range{-limits.spreadMax, -limits.spreadMin};
 }
 
 game::HandPose PoseOf(const std::array<Vector3, game::kFingerCount>& local,
@@ -75,8 +76,8 @@ game::ArmInitialSetting HandPoser::ApplyArm(const HandRecipe& recipe) {
   initial.wristRotation = recipe.wristRotation;
   if (recipe.place) {
     std::string field, problem;
-    const std::optional<ArmPose> pose = ArmPlacer(hand_).Place(*recipe.place, recipe.forearmPosition,
-                                                               recipe.forearmRotation, recipe.wristRotation, field, problem);
+    const std::optional<ArmPose> pose = ArmPlacer(hand_).Place(
+        *recipe.place, recipe.forearmPosition, recipe.forearmRotation, recipe.wristRotation, field, problem);
     if (pose) {
       initial.armPosition = pose->armPosition;
       initial.armRotation = pose->armRotation;
@@ -199,7 +200,7 @@ std::optional<Vector3> HandPoser::ReachFor(int f, const Vector3& worldGoal, cons
 }
 
 void HandPoser::Fail(const std::string& field, std::string message) {
-  errors_.push_back(game::ContentError{file_, field, std::move(message)});
+  errors_.push_back(engine::DataError{file_, field, std::move(message)});
   failed_ = true;
 }
 

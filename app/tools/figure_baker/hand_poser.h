@@ -22,7 +22,7 @@
 #include "app/tools/figure_baker/figure_recipe.h"
 #include "engine/math/vector.h"
 #include "game/content/arm_setting.h"
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 
 namespace game {
 class HandCharacter;
@@ -40,7 +40,7 @@ class HandPoser {
 
   // `hand` must be awake, wired and unposed since it was built; `file` names
   // the recipe in messages.
-  HandPoser(game::HandCharacter& hand, std::string file, std::vector<game::ContentError>& errors)
+  HandPoser(game::HandCharacter& hand, std::string file, std::vector<engine::DataError>& errors)
       : hand_(hand), file_(std::move(file)), errors_(errors) {}
 
   // Leaves the hand at the recipe's arm setting. Nothing when the recipe
@@ -65,7 +65,7 @@ class HandPoser {
 
   game::HandCharacter& hand_;
   std::string file_;
-  std::vector<game::ContentError>& errors_;
+  std::vector<engine::DataError>& errors_;
   bool failed_ = false;
 };
 

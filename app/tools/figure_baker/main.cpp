@@ -55,8 +55,8 @@ struct Options {
 // Every problem on a line of its own, its file found from `folder` (a path
 // that is absolute already stays as it is), so it can be opened from the
 // build's output.
-int Fail(const std::filesystem::path& folder, const std::vector<game::ContentError>& errors, std::string_view outcome) {
-  for (game::ContentError error : errors) {
+int Fail(const std::filesystem::path& folder, const std::vector<engine::DataError>& errors, std::string_view outcome) {
+  for (engine::DataError error : errors) {
     error.file = (folder / error.file).generic_string();
     fmt::print(stderr, "{0}\n", error.ToString());
   }
@@ -70,15 +70,21 @@ int Fail(const std::filesystem::path& folder, const std::vector<game::ContentErr
 int main(int argc, char** argv) {
   CLI::App app{"Bakes the figure recipes into the game's content"};
   Options options;
-  app.add_option("--recipes", options.recipes, "The recipes folder (packs/ and figures/)")->required()->check(CLI::ExistingDirectory);
-  app.add_option("--shadow-setup", options.shadowSetup, "The shadow set-up the game scene uses")->required()->check(CLI::ExistingFile);
-  app.add_option("--sounds", options.sounds, "The folder of generated sounds")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--recipes", options.recipes, "The recipes folder (packs/ and figures/)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--shadow-setup", options.shadowSetup, "The shadow set-up the game scene uses")
+      ->required()
+      ->check(CLI::ExistingFile);
+  app.add_option("--sounds", options.sounds, "The folder of generated sounds")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("--out", options.out, "The content folder to write")->required();
   app.add_option("--previews", options.previews, "A folder for pictures of each figure's start over its target");
   CLI11_PARSE(app, argc, argv);
 
   const EngineLogWatch engineLog;
-  std::vector<game::ContentError> errors;
+  std::vector<engine::DataError> errors;
   const std::optional<game::ShadowSetup> setup = game::ShadowSetup::Load(options.shadowSetup, errors);
   if (!setup) return Fail(std::filesystem::current_path(), errors, "nothing baked");
 
@@ -89,7 +95,8 @@ int main(int argc, char** argv) {
   baker.Bake(recipes, errors);
   if (!errors.empty()) return Fail(options.recipes, errors, "the content is incomplete");
   if (engineLog.errors() > 0) {
-    fmt::print(stderr, "kagee_figure_baker: the engine reported {0} error{1} while baking; the content is not to be trusted\n",
+    fmt::print(stderr,
+               "kagee_figure_baker: the engine reported {0} error{1} while baking; the content is not to be trusted\n",
                engineLog.errors(), engineLog.errors() == 1 ? "" : "s");
     return 1;
   }

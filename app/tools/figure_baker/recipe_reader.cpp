@@ -12,15 +12,15 @@
 
 #include <fmt/format.h>
 
-#include "game/content/json_reader.h"
+#include "engine/data/json_reader.h"
 #include "game/content/shadow_figure.h"
 
 namespace tools {
 
 namespace fs = std::filesystem;
-using game::ContentError;
-using game::JsonReader;
-using game::Presence;
+
+using engine::FieldPresence;
+using engine::JsonReader;
 
 namespace {
 
@@ -29,27 +29,29 @@ constexpr std::array<std::string_view, game::kFingerCount> kFingerKeys{"thumb", 
 // ---- Files -----------------------------------------------------------------------
 
 // Every JSON file under folder/kind, relative to `folder`, ordered by path.
-std::vector<fs::path> ListRecipes(const fs::path& folder, std::string_view kind, std::vector<ContentError>& errors) {
+std::vector<fs::path> ListRecipes(const fs::path& folder, std::string_view kind,
+                                  std::vector<engine::DataError>& errors) {
   std::vector<fs::path> files;
   std::error_code error;
   if (!fs::is_directory(folder / kind, error)) {
-    errors.push_back(ContentError{std::string(kind), "", "expected a folder of recipes, found none"});
+    errors.push_back(engine::DataError{std::string(kind), "", "expected a folder of recipes, found none"});
     return files;
   }
-  for (fs::recursive_directory_iterator entry(folder / kind, error); !error && entry != fs::recursive_directory_iterator();
-       entry.increment(error)) {
+  for (fs::recursive_directory_iterator entry(folder / kind, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     if (entry->path().extension() == ".json" && entry->is_regular_file(error))
       files.push_back(entry->path().lexically_relative(folder));
   }
-  if (error) errors.push_back(ContentError{std::string(kind), "", "cannot list the folder: " + error.message()});
+  if (error) errors.push_back(engine::DataError{std::string(kind), "", "cannot list the folder: " + error.message()});
   std::sort(files.begin(), files.end());
   return files;
 }
 
-std::optional<JsonReader> Open(const fs::path& folder, const fs::path& relative, std::vector<ContentError>& errors) {
+std::optional<JsonReader> Open(const fs::path& folder, const fs::path& relative,
+                               std::vector<engine::DataError>& errors) {
   std::ifstream stream(folder / relative, std::ios::binary);
   if (!stream.is_open()) {
-    errors.push_back(ContentError{relative.generic_string(), "", "cannot read the file"});
+    errors.push_back(engine::DataError{relative.generic_string(), "", "cannot read the file"});
     return std::nullopt;
   }
   const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
@@ -62,14 +64,15 @@ PackRecipe ReadPack(const JsonReader& json, const fs::path& file) {
   PackRecipe pack;
   pack.name = file.stem().string();
   pack.file = file.generic_string();
-  pack.packName = json.ReadString("packName", Presence::Required).value_or("");
-  pack.starsToUnlock = json.ReadCount("starsToUnlock", Presence::Required).value_or(0);
-  pack.packColor = json.ReadColor("packColor", Presence::Required).value_or(engine::Color::white);
-  if (const auto subjects = json.ReadObjectList("subjects", Presence::Required)) {
+  pack.packName = json.ReadString("packName", FieldPresence::Required).value_or("");
+  pack.starsToUnlock = json.ReadCount("starsToUnlock", FieldPresence::Required).value_or(0);
+  pack.packColor = json.ReadColor("packColor", FieldPresence::Required).value_or(engine::Color::white);
+  if (const auto subjects = json.ReadObjectList("subjects", FieldPresence::Required)) {
     if (subjects->empty()) json.AddError("subjects", "expected at least one subject, found an empty array");
     for (const JsonReader& subject : *subjects) {
-      pack.subjects.push_back(SubjectRecipe{subject.ReadString("name", Presence::Required).value_or(""),
-                                            subject.ReadColor("color", Presence::Required).value_or(engine::Color::white)});
+      pack.subjects.push_back(
+          SubjectRecipe{subject.ReadString("name", FieldPresence::Required).value_or(""),
+                        subject.ReadColor("color", FieldPresence::Required).value_or(engine::Color::white)});
     }
   }
   json.ReportUnknownFields();
@@ -82,17 +85,18 @@ PackRecipe ReadPack(const JsonReader& json, const fs::path& file) {
 // placing the tip; `allowShift` for the start pose. Nothing when absent.
 std::optional<FingerPlacement> ReadPlacement(const JsonReader& parent, std::string_view key, const std::string& field,
                                              bool allowShift) {
-  const auto json = parent.ReadObject(key, Presence::Optional);
+  const auto json = parent.ReadObject(key, FieldPresence::Optional);
   if (!json) return std::nullopt;
   FingerPlacement placement;
   placement.field = field;
-  const auto bend = json->ReadVector2("bend", Presence::Optional);
-  const auto spread = json->ReadNumber("spread", Presence::Optional);
-  const auto tip = json->ReadVector3("tip", Presence::Optional);
-  const auto shift = json->ReadVector2("shift", Presence::Optional);
+  const auto bend = json->ReadVector2("bend", FieldPresence::Optional);
+  const auto spread = json->ReadNumber("spread", FieldPresence::Optional);
+  const auto tip = json->ReadVector3("tip", FieldPresence::Optional);
+  const auto shift = json->ReadVector2("shift", FieldPresence::Optional);
   if (shift && !allowShift) {
-    json->AddError("shift", "expected bend or tip: a shift moves the start pose off the target, so the target "
-                            "needs a place of its own");
+    json->AddError("shift",
+                   "expected bend or tip: a shift moves the start pose off the target, so the target "
+                   "needs a place of its own");
   } else if ((bend ? 1 : 0) + (tip ? 1 : 0) + (shift ? 1 : 0) != 1) {
     parent.AddError(key, fmt::format("expected exactly one of {0}", allowShift ? "bend, tip or shift" : "bend or tip"));
   }
@@ -113,8 +117,8 @@ std::optional<FingerPlacement> ReadPlacement(const JsonReader& parent, std::stri
 
 FingerRecipe ReadFinger(const JsonReader& json, const std::string& field) {
   FingerRecipe finger;
-  finger.control = json.ReadBool("control", Presence::Optional).value_or(false);
-  finger.endBend = json.ReadNumber("endBend", Presence::Optional).value_or(0.0f);
+  finger.control = json.ReadBool("control", FieldPresence::Optional).value_or(false);
+  finger.endBend = json.ReadNumber("endBend", FieldPresence::Optional).value_or(0.0f);
   finger.target.field = field + ".target";
   if (auto target = ReadPlacement(json, "target", field + ".target", false)) finger.target = std::move(*target);
   finger.start = ReadPlacement(json, "start", field + ".start", true);
@@ -141,29 +145,29 @@ HandRecipe ReadHand(const JsonReader* json, game::HandSide side) {
     hand.fingers[f].target.field = fmt::format("{0}.fingers.{1}.target", hand.field, kFingerKeys[f]);
   if (json == nullptr) return hand;
 
-  const auto armPosition = json->ReadVector3("armPosition", Presence::Optional);
-  const auto armRotation = json->ReadVector3("armRotation", Presence::Optional);
-  const auto wristRotation = json->ReadVector3("wristRotation", Presence::Optional);
+  const auto armPosition = json->ReadVector3("armPosition", FieldPresence::Optional);
+  const auto armRotation = json->ReadVector3("armRotation", FieldPresence::Optional);
+  const auto wristRotation = json->ReadVector3("wristRotation", FieldPresence::Optional);
   hand.armPosition = armPosition.value_or(hand.armPosition);
   hand.armRotation = armRotation.value_or(hand.armRotation);
   hand.wristRotation = wristRotation.value_or(hand.wristRotation);
-  if (const auto place = json->ReadObject("place", Presence::Optional)) {
-    hand.place = HandPlacement{place->ReadVector3("wrist", Presence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("fingers", Presence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("palm", Presence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("forearm", Presence::Optional)};
+  if (const auto place = json->ReadObject("place", FieldPresence::Optional)) {
+    hand.place = HandPlacement{place->ReadVector3("wrist", FieldPresence::Required).value_or(engine::Vector3(0.0f)),
+                               place->ReadVector3("fingers", FieldPresence::Required).value_or(engine::Vector3(0.0f)),
+                               place->ReadVector3("palm", FieldPresence::Required).value_or(engine::Vector3(0.0f)),
+                               place->ReadVector3("forearm", FieldPresence::Optional)};
     if (armPosition || armRotation)
       json->AddError("place", "expected either place or armPosition and armRotation, found both");
     if (hand.place->forearm && wristRotation)
       json->AddError("place.forearm", "expected either place.forearm or wristRotation, found both");
   }
-  hand.forearmPosition = json->ReadVector3("forearmPosition", Presence::Optional).value_or(hand.forearmPosition);
-  hand.forearmRotation = json->ReadVector3("forearmRotation", Presence::Optional).value_or(hand.forearmRotation);
-  hand.thumbRotation = json->ReadQuaternion("thumbRotation", Presence::Optional).value_or(hand.thumbRotation);
-  if (const auto fingers = json->ReadObject("fingers", Presence::Optional)) {
+  hand.forearmPosition = json->ReadVector3("forearmPosition", FieldPresence::Optional).value_or(hand.forearmPosition);
+  hand.forearmRotation = json->ReadVector3("forearmRotation", FieldPresence::Optional).value_or(hand.forearmRotation);
+  hand.thumbRotation = json->ReadQuaternion("thumbRotation", FieldPresence::Optional).value_or(hand.thumbRotation);
+  if (const auto fingers = json->ReadObject("fingers", FieldPresence::Optional)) {
     for (std::size_t f = 0; f < kFingerKeys.size(); ++f) {
       const std::string field = fmt::format("{0}.fingers.{1}", hand.field, kFingerKeys[f]);
-      if (const auto finger = fingers->ReadObject(kFingerKeys[f], Presence::Optional))
+      if (const auto finger = fingers->ReadObject(kFingerKeys[f], FieldPresence::Optional))
         hand.fingers[f] = ReadFinger(*finger, field);
     }
   }
@@ -174,36 +178,39 @@ FigureRecipe ReadFigure(const JsonReader& json, const fs::path& file) {
   FigureRecipe figure;
   figure.name = file.stem().string();
   figure.file = file.generic_string();
-  figure.pack = json.ReadString("pack", Presence::Required, "the name of a pack recipe").value_or("");
-  figure.subject = json.ReadString("subject", Presence::Required, "the name of a subject of that pack").value_or("");
-  const auto left = json.ReadObject("left", Presence::Optional);
-  const auto right = json.ReadObject("right", Presence::Optional);
+  figure.pack = json.ReadString("pack", FieldPresence::Required, "the name of a pack recipe").value_or("");
+  figure.subject =
+      json.ReadString("subject", FieldPresence::Required, "the name of a subject of that pack").value_or("");
+  const auto left = json.ReadObject("left", FieldPresence::Optional);
+  const auto right = json.ReadObject("right", FieldPresence::Optional);
   figure.left = ReadHand(left ? &*left : nullptr, game::HandSide::Left);
   figure.right = ReadHand(right ? &*right : nullptr, game::HandSide::Right);
-  figure.fingerPosTargetMatchingRate = json.ReadFraction("fingerPosTargetMatchingRate", Presence::Optional);
-  figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", Presence::Optional);
-  figure.sound = json.ReadString("sound", Presence::Optional, "the name of a generated sound")
+  figure.fingerPosTargetMatchingRate = json.ReadFraction("fingerPosTargetMatchingRate", FieldPresence::Optional);
+  figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", FieldPresence::Optional);
+  figure.sound = json.ReadString("sound", FieldPresence::Optional, "the name of a generated sound")
                      .value_or("Subject_" + figure.subject);
 
   const auto controllable = [](const HandRecipe& hand) {
     return std::count_if(hand.fingers.begin(), hand.fingers.end(), [](const FingerRecipe& f) { return f.control; });
   };
   if (controllable(figure.left) + controllable(figure.right) == 0)
-    json.AddError("", "expected at least one finger with \"control\": true, found none: the player would have nothing to move");
+    json.AddError(
+        "", "expected at least one finger with \"control\": true, found none: the player would have nothing to move");
   json.ReportUnknownFields();
   return figure;
 }
 
 // ---- Fitting together ---------------------------------------------------------------------
 
-void CheckName(std::vector<ContentError>& errors, const std::string& file, const std::string& field,
+void CheckName(std::vector<engine::DataError>& errors, const std::string& file, const std::string& field,
                const std::string& name, std::string_view what) {
   if (name.empty()) return;  // reported as missing already
   if (name.find(',') != std::string::npos || name.find('/') != std::string::npos)
-    errors.push_back(ContentError{file, field, fmt::format("expected {0} without ',' or '/', found \"{1}\"", what, name)});
+    errors.push_back(
+        engine::DataError{file, field, fmt::format("expected {0} without ',' or '/', found \"{1}\"", what, name)});
 }
 
-void CheckFitTogether(const Recipes& recipes, std::vector<ContentError>& errors) {
+void CheckFitTogether(const Recipes& recipes, std::vector<engine::DataError>& errors) {
   std::map<std::string, std::string> packOfSubject;
   for (const PackRecipe& pack : recipes.packs) {
     CheckName(errors, pack.file, "", pack.name, "a pack file name");
@@ -213,27 +220,31 @@ void CheckFitTogether(const Recipes& recipes, std::vector<ContentError>& errors)
       CheckName(errors, pack.file, field, subject, "a subject name");
       const auto [where, added] = packOfSubject.emplace(subject, pack.name);
       if (!added && !subject.empty()) {
-        errors.push_back(ContentError{pack.file, field,
-                                      fmt::format("expected a subject in no other pack, found \"{0}\", which pack "
-                                                  "\"{1}\" has already",
-                                                  subject, where->second)});
+        errors.push_back(engine::DataError{pack.file, field,
+                                           fmt::format("expected a subject in no other pack, found \"{0}\", which pack "
+                                                       "\"{1}\" has already",
+                                                       subject, where->second)});
       }
     }
   }
-  if (std::none_of(recipes.packs.begin(), recipes.packs.end(), [](const PackRecipe& p) { return p.starsToUnlock == 0; }))
-    errors.push_back(ContentError{"packs", "", "expected a pack with starsToUnlock 0 to start the game with, found none"});
+  if (std::none_of(recipes.packs.begin(), recipes.packs.end(),
+                   [](const PackRecipe& p) { return p.starsToUnlock == 0; }))
+    errors.push_back(
+        engine::DataError{"packs", "", "expected a pack with starsToUnlock 0 to start the game with, found none"});
 
   std::set<std::string> subjectsWithFigures;
   for (const FigureRecipe& figure : recipes.figures) {
     if (figure.pack.empty() || figure.subject.empty()) continue;  // reported as missing already
     const auto found = packOfSubject.find(figure.subject);
     if (found == packOfSubject.end()) {
-      errors.push_back(ContentError{figure.file, "subject",
-                                    fmt::format("expected a subject listed by a pack recipe, found \"{0}\"", figure.subject)});
+      errors.push_back(
+          engine::DataError{figure.file, "subject",
+                            fmt::format("expected a subject listed by a pack recipe, found \"{0}\"", figure.subject)});
     } else if (found->second != figure.pack) {
-      errors.push_back(ContentError{figure.file, "pack",
-                                    fmt::format("expected \"{0}\", the pack that lists subject \"{1}\", found \"{2}\"",
-                                                found->second, figure.subject, figure.pack)});
+      errors.push_back(
+          engine::DataError{figure.file, "pack",
+                            fmt::format("expected \"{0}\", the pack that lists subject \"{1}\", found \"{2}\"",
+                                        found->second, figure.subject, figure.pack)});
     }
     subjectsWithFigures.insert(figure.subject);
   }
@@ -241,8 +252,9 @@ void CheckFitTogether(const Recipes& recipes, std::vector<ContentError>& errors)
     for (std::size_t s = 0; s < pack.subjects.size(); ++s) {
       const std::string& subject = pack.subjects[s].name;
       if (!subject.empty() && !subjectsWithFigures.contains(subject)) {
-        errors.push_back(ContentError{pack.file, fmt::format("subjects[{0}]", s),
-                                      fmt::format("expected a figure recipe for subject \"{0}\", found none", subject)});
+        errors.push_back(
+            engine::DataError{pack.file, fmt::format("subjects[{0}]", s),
+                              fmt::format("expected a figure recipe for subject \"{0}\", found none", subject)});
       }
     }
   }
@@ -250,18 +262,19 @@ void CheckFitTogether(const Recipes& recipes, std::vector<ContentError>& errors)
 
 // Two recipes of one kind with one name would bake into one file.
 template <typename Recipe>
-void CheckUniqueNames(const std::vector<Recipe>& recipes, std::vector<ContentError>& errors) {
+void CheckUniqueNames(const std::vector<Recipe>& recipes, std::vector<engine::DataError>& errors) {
   std::map<std::string, std::string> fileOfName;
   for (const Recipe& recipe : recipes) {
     const auto [where, added] = fileOfName.emplace(recipe.name, recipe.file);
     if (!added)
-      errors.push_back(ContentError{recipe.file, "", fmt::format("expected a file name of its own, found the name of {0}", where->second)});
+      errors.push_back(engine::DataError{
+          recipe.file, "", fmt::format("expected a file name of its own, found the name of {0}", where->second)});
   }
 }
 
 }  // namespace
 
-Recipes RecipeReader::Read(std::vector<ContentError>& errors) const {
+Recipes RecipeReader::Read(std::vector<engine::DataError>& errors) const {
   Recipes recipes;
   for (const fs::path& file : ListRecipes(folder_, "packs", errors))
     if (const auto json = Open(folder_, file, errors)) recipes.packs.push_back(ReadPack(*json, file));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/tools/figure_baker/figure_recipe.h"
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 
 namespace tools {
 
@@ -23,7 +23,7 @@ class RecipeReader {
   explicit RecipeReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   // Whatever could be read; usable only when no error was added.
-  Recipes Read(std::vector<game::ContentError>& errors) const;
+  Recipes Read(std::vector<engine::DataError>& errors) const;
 
  private:
   std::filesystem::path folder_;

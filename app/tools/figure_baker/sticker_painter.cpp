@@ -48,8 +48,9 @@ engine::Texture2D StickerPainter::PaintSticker(std::string name, const engine::C
       for (int sy = 0; sy < kSamples; ++sy) {
         const float sourceY = SourceY(static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * kStep);
         for (int sx = 0; sx < kSamples; ++sx)
-          covered += silhouette_.Sample(SourceX(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * kStep), sourceY) *
-                     Shown(sourceY);
+          covered +=
+              silhouette_.Sample(SourceX(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * kStep), sourceY) *
+              Shown(sourceY);
       }
       covered /= static_cast<float>(kSamples * kSamples);
       if (covered > 0.0f) picture.SetPixel(x, y, engine::Color{color.r, color.g, color.b, color.a * covered});
@@ -93,7 +94,8 @@ engine::Texture2D StickerPainter::PaintOutline(std::string name, const engine::C
     const int cy = static_cast<int>(std::floor(point.y));
     for (int y = std::max(0, cy - reach); y <= std::min(size_ - 1, cy + reach); ++y) {
       for (int x = std::max(0, cx - reach); x <= std::min(size_ - 1, cx + reach); ++x) {
-        const float distance = glm::distance(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), point);
+        const float distance =
+            glm::distance(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), point);
         float& a = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x)];
         a = std::max(a, shown * std::clamp(halfWidth + 0.5f - distance, 0.0f, 1.0f));
       }
@@ -103,7 +105,8 @@ engine::Texture2D StickerPainter::PaintOutline(std::string name, const engine::C
   engine::Texture2D picture(std::move(name), size_, size_);
   for (int y = 0; y < size_; ++y) {
     for (int x = 0; x < size_; ++x) {
-      const float a = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x)];
+      const float a =
+          alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x)];
       if (a > 0.0f) picture.SetPixel(x, y, engine::Color{ink.r, ink.g, ink.b, ink.a * a});
     }
   }

@@ -39,9 +39,9 @@ class BakedContentTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::vector<ContentError> errors;
+    std::vector<engine::DataError> errors;
     setup = ShadowSetup::Load(KAGEE_SHADOW_SETUP, errors);
-    ASSERT_TRUE(setup) << Report(errors);
+    ASSERT_TRUE(setup) << engine::JoinErrors(errors);
     library.emplace(ContentLoader({setup->lowResWidth, setup->lowResHeight}).Load(KAGEE_BAKED_CONTENT));
     ASSERT_TRUE(library->ok()) << library->report();
     ASSERT_FALSE(library->figures().empty()) << "nothing was baked into " << KAGEE_BAKED_CONTENT;
@@ -82,12 +82,6 @@ class BakedContentTest : public engine::testing::EngineTest {
     }
   }
 
-  static std::string Report(const std::vector<ContentError>& errors) {
-    std::string report;
-    for (const ContentError& error : errors) report += error.ToString() + "\n";
-    return report;
-  }
-
   std::optional<ShadowSetup> setup;
   std::optional<ContentLibrary> library;
   std::optional<engine::RenderTexture> lowRes;
@@ -115,8 +109,7 @@ TEST_F(BakedContentTest, EveryControllableFingerStartsAtTheDepthOfItsTarget) {
       const HandPose& target = figure->GetTargetPose(side);
       for (int f = 0; f < kFingerCount; ++f) {
         if (!initial.handControl->IsControllable(f)) continue;
-        SCOPED_TRACE(::testing::Message() << figure->name() << ", hand " << static_cast<int>(side) << ", finger "
-                                          << f);
+        SCOPED_TRACE(::testing::Message() << figure->name() << ", hand " << static_cast<int>(side) << ", finger " << f);
         const float startDepth = hand.TransformPoint(initial.initialPose->GetTarget(f)).z;
         const float targetDepth = hand.TransformPoint(target.GetTarget(f)).z;
         EXPECT_NEAR(startDepth, targetDepth, kDepthTolerance);

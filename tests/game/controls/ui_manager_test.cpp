@@ -134,7 +134,7 @@ TEST_F(ControllersTest, AFinishValidatesEveryVisibleCircleWithinOneSecond) {
   StepSeconds(0.2);
   ASSERT_TRUE(visible[2]->gameObject().activeSelf());
 
-  const double finish = engine::Time::time() + kFrame;
+  const double finish = engine::Time::time();
   game->FigureFinished();
   std::map<const CircleController*, double> validated;
   for (int frame = 0; frame < 120; ++frame) {
@@ -145,8 +145,9 @@ TEST_F(ControllersTest, AFinishValidatesEveryVisibleCircleWithinOneSecond) {
   for (const std::size_t k : {0u, 1u, 3u}) {
     SCOPED_TRACE("turn " + std::to_string(k));
     ASSERT_TRUE(validated.contains(visible[k]));
-    const double expected = 0.25 * static_cast<double>(k) - kFrame;  // one turn in 1 / 4 s
-    EXPECT_NEAR(validated[visible[k]], expected, 1.5 * kFrame);
+    const double expected = 0.25 * static_cast<double>(k);  // one turn each 1 / 4 s, the first at once
+    EXPECT_GE(validated[visible[k]], expected - 1e-6);
+    EXPECT_LE(validated[visible[k]], expected + kFrame + 1e-6);
     EXPECT_FALSE(visible[k]->gameObject().activeSelf()) << "each shrinks away";
   }
   EXPECT_EQ(visible[0]->dotsImg->color, visible[0]->touchOnColor);
