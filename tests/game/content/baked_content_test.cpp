@@ -23,6 +23,7 @@
 #include "game/hands/hands.h"
 #include "game/shadow/render_texture_comparer.h"
 #include "game/shadow/shadow_setup.h"
+#include "tests/game/content/baked_content.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -39,12 +40,7 @@ class BakedContentTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::vector<engine::DataError> errors;
-    setup = ShadowSetup::Load(KAGEE_SHADOW_SETUP, errors);
-    ASSERT_TRUE(setup) << engine::JoinErrors(errors);
-    library.emplace(ContentLoader({setup->lowResWidth, setup->lowResHeight}).Load(KAGEE_BAKED_CONTENT));
-    ASSERT_TRUE(library->ok()) << library->report();
-    ASSERT_FALSE(library->figures().empty()) << "nothing was baked into " << KAGEE_BAKED_CONTENT;
+    content.Load();
   }
 
   // The game scene's part that plays a figure: the main camera, the rig
@@ -71,19 +67,9 @@ class BakedContentTest : public engine::testing::EngineTest {
     }
   }
 
-  // Every controllable fingertip's IK target on the target pose, as a
-  // perfectly placed circle puts it.
-  void PlaceEveryCircleOnTheTarget(const ShadowFigure& figure) {
-    for (const HandSide side : kSides) {
-      HandCharacter& hand = *hands->GetHand(side);
-      const ArmSetting& arm = figure.figureSetting.GetArmSetting(side);
-      for (int f = 0; f < kFingerCount; ++f)
-        if (arm.initialSetting.handControl->IsControllable(f)) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
-    }
-  }
-
-  std::optional<ShadowSetup> setup;
-  std::optional<ContentLibrary> library;
+  testing::BakedContent content;
+  std::optional<ShadowSetup>& setup = content.setup;
+  std::optional<ContentLibrary>& library = content.library;
   std::optional<engine::RenderTexture> lowRes;
   Hands* hands = nullptr;
 };
@@ -130,7 +116,7 @@ TEST_F(BakedContentTest, EveryFigureStartsUnsolvedAndIsSolvedByItsTargetPose) {
     const float initialDifference = comparer.GetTextureDifference();
     EXPECT_GT(initialDifference, 0.0f) << "the game would wait for ever for a start that differs";
 
-    PlaceEveryCircleOnTheTarget(*figure);
+    testing::PlaceEveryCircleOnTheTarget(*hands, *figure);
     Step();
     const float rate = initialDifference > 0.0f ? 1.0f - comparer.GetTextureDifference() / initialDifference : 0.0f;
     EXPECT_EQ(rate, 1.0f);

@@ -5,10 +5,9 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/render_texture.h"
-#include "game/content/content_loader.h"
-#include "game/hands/hand_character.h"
 #include "game/hands/hand_rig_builder.h"
 #include "game/shadow/shadow_setup.h"
+#include "tests/game/content/baked_content.h"
 #include "tests/game/core/game_flow_fixture.h"
 
 namespace game::testing {
@@ -20,11 +19,8 @@ class BakedFigurePlayTest : public engine::testing::EngineTest, public ::testing
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::vector<engine::DataError> errors;
-    setup = ShadowSetup::Load(KAGEE_SHADOW_SETUP, errors);
-    ASSERT_TRUE(setup) << engine::JoinErrors(errors);
-    library.emplace(ContentLoader({setup->lowResWidth, setup->lowResHeight}).Load(KAGEE_BAKED_CONTENT));
-    ASSERT_TRUE(library->ok()) << library->report();
+    content.Load();
+    if (HasFatalFailure()) return;
     lowRes.emplace("Shadow low res", setup->lowResWidth, setup->lowResHeight);
     LoadTestScene([this](engine::Scene&) {
       engine::GameObject& view = engine::GameObject::Create("Main Camera");
@@ -47,20 +43,9 @@ class BakedFigurePlayTest : public engine::testing::EngineTest, public ::testing
     manager->OnAnimationFinished.Subscribe([] { return engine::Routine{}; });
   }
 
-  // Every controllable fingertip's IK target on the target pose, as
-  // perfectly placed circles put them.
-  void PlaceEveryCircleOnTheTarget() {
-    const ShadowFigure& figure = *manager->currentFigure;
-    for (const HandSide side : {HandSide::Left, HandSide::Right}) {
-      HandCharacter& hand = *hands->GetHand(side);
-      const ArmSetting& arm = figure.figureSetting.GetArmSetting(side);
-      for (int f = 0; f < kFingerCount; ++f)
-        if (arm.initialSetting.handControl->IsControllable(f)) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
-    }
-  }
-
-  std::optional<ShadowSetup> setup;
-  std::optional<ContentLibrary> library;
+  BakedContent content;
+  std::optional<ShadowSetup>& setup = content.setup;
+  std::optional<ContentLibrary>& library = content.library;
   std::optional<engine::RenderTexture> lowRes;
   GameManager* manager = nullptr;
   Hands* hands = nullptr;
@@ -74,7 +59,7 @@ TEST_P(BakedFigurePlayTest, TheFirstFigureIsSolvedByPlacingEveryCircle) {
   EXPECT_GT(manager->initialDifference, 0.0f);
   EXPECT_FLOAT_EQ(manager->currentProgress, 0.0f);
 
-  PlaceEveryCircleOnTheTarget();
+  PlaceEveryCircleOnTheTarget(*hands, *manager->currentFigure);
   Step();  // the IK solves and the shadow renders
   controls->ReleaseCircle();
   Step(3);
