@@ -1,47 +1,213 @@
 // Kagee: the game's entry point.
 //
-//   kagee [--data-dir DIR] [--seconds N]
+//   kagee [--data-dir DIR]                   plays in a window until it is closed
+//   kagee --headless [--seconds N]           the same scenes with no window, N game seconds
+//   kagee --screenshot FILE --at SECONDS     renders (offscreen when there is no display) and
+//                                            saves the frame at that game time as a PNG
+//   kagee --autoplay N [--headless]          a bot plays N figures through touches and
+//                                            prints one line per figure and a summary
 //
-// Until the desktop window exists the game runs headless: it starts the start
-// scene, steps frames at 60 per second of game time and says what it does.
+// On a machine with no display the window cannot open: the game says so and
+// runs headless instead. Bad options end the program with status 2.
+//
+// Sections: options · finding the assets · set-up · the loops · autoplay · main.
 
 #include <CLI/CLI.hpp>
-
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/scene_manager.h"
+#include "engine/graphics/image_file.h"
 #include "engine/log/log.h"
 #include "engine/platform/data_directory.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/sdl_platform.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/settings/stored_settings.h"
 #include "game/persistence/stats_manager.h"
+#include "game/scenes/autoplay_bot.h"
+#include "game/scenes/game_scene_assets.h"
 #include "game/scenes/scene_names.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Headless runs and screenshots step the game at a fixed 60 frames per game
+// second, so that they are the same every time.
 constexpr double kFrameTime = 1.0 / 60.0;
+// A window frame longer than this (a stall, a debugger) counts as this long,
+// so the game does not leap.
+constexpr double kLongestFrame = 0.1;
+constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
+
+// ============================================================================
+// Options
+// ============================================================================
 
 struct Options {
-  std::filesystem::path dataDirectory;
+  fs::path dataDirectory;
+  bool headless = false;
   double seconds = 2.0;
+  fs::path screenshot;
+  double screenshotAt = 0.0;
+  int autoplayFigures = 0;  // 0: a player plays
 };
 
-// ---- Set-up ------------------------------------------------------------------
+// The options of the command line; nothing, with the status to exit with,
+// when the program should end at once (help asked for, or a bad option).
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitStatus) {
+  CLI::App app{"Kagee, a hand-shadow puzzle game"};
+  Options options;
+  app.add_option("--data-dir", options.dataDirectory, "Folder for the player's progress and the log");
+  CLI::Option* headless = app.add_flag("--headless", options.headless, "Run the game without a window");
+  app.add_option("--seconds", options.seconds, "How long a headless run lasts, in game seconds")
+      ->check(CLI::PositiveNumber);
+  CLI::Option* screenshot =
+      app.add_option("--screenshot", options.screenshot, "Save the frame shown at --at seconds as a PNG, then exit");
+  CLI::Option* at = app.add_option("--at", options.screenshotAt, "The game time of the screenshot, in seconds")
+                        ->check(CLI::NonNegativeNumber);
+  CLI::Option* autoplay = app.add_option("--autoplay", options.autoplayFigures,
+                                         "A bot plays this many figures "
+                                         "through touches, then the game exits")
+                              ->check(CLI::PositiveNumber);
+  screenshot->needs(at)->excludes(headless)->excludes(autoplay);
+  at->needs(screenshot);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);  // prints the help, or the problem and a hint
+    exitStatus = status == 0 ? 0 : 2;
+    return std::nullopt;
+  }
+  return options;
+}
+
+// ============================================================================
+// Finding the assets
+// ============================================================================
+
+// The authored assets live in the source tree and the baked content in the
+// build folder; the executable sits in the build folder inside the source
+// tree (or beside an installed copy of both), so each is the nearest one on
+// the way up from the executable, or else from the working folder.
+struct AssetFolders {
+  fs::path scenes;
+  fs::path fonts;
+  fs::path content;
+};
+
+std::optional<fs::path> FindUpwards(fs::path from, const fs::path& marker) {
+  std::error_code ignored;
+  for (from = fs::weakly_canonical(from, ignored); !from.empty(); from = from.parent_path()) {
+    if (fs::exists(from / marker, ignored)) return from;
+    if (from == from.parent_path()) break;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> FindAssetRoot(const fs::path& marker) {
+  std::error_code ignored;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", ignored);
+  if (!executable.empty())
+    if (auto root = FindUpwards(executable.parent_path(), marker)) return root;
+  return FindUpwards(fs::current_path(ignored), marker);
+}
+
+std::optional<AssetFolders> FindAssets(std::string& error) {
+  const std::optional<fs::path> authored = FindAssetRoot(fs::path("assets") / "scenes" / "game.json");
+  const std::optional<fs::path> baked = FindAssetRoot(fs::path("assets") / "content" / "packs");
+  if (!authored)
+    error =
+        "cannot find the game's assets (assets/scenes/game.json) above the "
+        "executable or here\n";
+  if (!baked)
+    error +=
+        "cannot find the baked content (assets/content/packs): build the "
+        "game first\n";
+  if (!authored || !baked) return std::nullopt;
+  return AssetFolders{*authored / "assets" / "scenes", *authored / "assets" / "fonts", *baked / "assets" / "content"};
+}
+
+// ============================================================================
+// Set-up
+// ============================================================================
+
 void OpenPlayerData(const Options& options) {
   if (!options.dataDirectory.empty()) engine::OverrideDataDirectory(options.dataDirectory);
-  const std::filesystem::path folder = engine::DataDirectory();
+  const fs::path folder = engine::DataDirectory();
   engine::log::OpenFile(folder / "kagee.log");
   engine::StoredSettings::Open(folder / "settings.db");
   engine::log::Info("Player data in {0}", folder.string());
 }
 
-// ---- Per frame -----------------------------------------------------------------
-void RunHeadless(double seconds) {
+// The window and its renderer, with the interface's font; nothing, with
+// `error` saying why (and the log told), when either cannot be made.
+struct Window {
+  std::unique_ptr<engine::SdlPlatform> platform;
+  std::unique_ptr<engine::Renderer> renderer;  // declared last: destroyed before the platform's context
+};
+
+std::optional<Window> OpenWindow(const AssetFolders& assets, std::string& error) {
+  Window window;
+  window.platform = engine::SdlPlatform::Open({}, error);
+  if (!window.platform) return std::nullopt;
+  try {
+    window.renderer = std::make_unique<engine::Renderer>();
+  } catch (const std::runtime_error& problem) {
+    error = problem.what();
+    engine::log::Error("The renderer cannot start: {0}", error);
+    return std::nullopt;
+  }
+  std::string fontError;
+  if (!window.renderer->LoadFont(assets.fonts / kFontFile, fontError))
+    engine::log::Error("The interface's texts will not show: {0}", fontError);
+  return window;
+}
+
+// ============================================================================
+// The loops
+// ============================================================================
+
+// Whether the run is over before its own end (the window closing, the time running out).
+using StopCondition = std::function<bool()>;
+
+// Until the window closes: events, the frame at the time it really took, the drawing.
+void RunWindow(Window& window, const StopCondition& stop) {
+  engine::SdlPlatform& platform = *window.platform;
+  double lastTime = platform.time();
+  double frameTime = kFrameTime;
+  while (!platform.quitRequested() && !stop()) {
+    platform.PumpEvents();
+    engine::Runtime::Step(frameTime);
+    window.renderer->Draw();
+    platform.Present();
+    const double now = platform.time();
+    frameTime = std::min(now - lastTime, kLongestFrame);
+    lastTime = now;
+  }
+}
+
+// `seconds` of game time at the fixed frame time, saying when the active scene changes.
+void RunHeadless(double seconds, const StopCondition& stop) {
+  engine::HeadlessPlatform platform;
   const engine::Scene* lastActive = nullptr;
-  const int frames = static_cast<int>(seconds / kFrameTime);
-  for (int frame = 0; frame < frames; ++frame) {
+  const int frames = static_cast<int>(std::lround(seconds / kFrameTime));
+  for (int frame = 0; frame < frames && !platform.quitRequested() && !stop(); ++frame) {
+    platform.PumpEvents();
     engine::Runtime::Step(kFrameTime);
+    platform.Advance(kFrameTime);
     const engine::Scene& active = engine::SceneManager::GetActiveScene();
     if (&active != lastActive) {
       engine::log::Info("Frame {0}: active scene is \"{1}\"", frame + 1, active.name());
@@ -52,26 +218,133 @@ void RunHeadless(double seconds) {
     engine::log::Info("Coins: {0}", stats->currency());
 }
 
+// Steps at the fixed frame time up to `at` seconds, draws that frame and saves it.
+bool TakeScreenshot(Window& window, double at, const fs::path& file) {
+  const int frames = std::max(1, static_cast<int>(std::lround(at / kFrameTime)));
+  for (int frame = 0; frame < frames; ++frame) {
+    window.platform->PumpEvents();
+    engine::Runtime::Step(kFrameTime);
+  }
+  window.renderer->Draw();
+  std::string error;
+  if (!engine::SavePng(window.renderer->ReadPixels(), file, error)) {
+    engine::log::Error("Cannot save the screenshot: {0}", error);
+    return false;
+  }
+  engine::log::Info("Saved the frame at {0} s to {1}", at, file.string());
+  return true;
+}
+
+// ============================================================================
+// Autoplay
+// ============================================================================
+
+// A headless bot that has not finished its figures in this many game seconds
+// each is stuck; the run ends and the summary says how far it came.
+constexpr double kAutoplaySecondsPerFigure = 120.0;
+
+void PrintFigure(const game::scenes::AutoplayBot::FigureResult& r) {
+  std::printf("level %d  %-10s %-12s rate %.3f  %5.1f s  %d coins%s\n", r.level, r.subject.c_str(), r.figure.c_str(),
+              static_cast<double>(r.rate), r.seconds, r.coins, r.solved ? "" : "  (not solved)");
+  std::fflush(stdout);
+}
+
+// One line for the run; false when some figure asked for was not solved.
+bool PrintSummary(const game::scenes::AutoplayBot* bot, int asked) {
+  if (bot == nullptr) {
+    std::printf("autoplay: the game never reached its scene; 0 of %d figures played\n", asked);
+    return false;
+  }
+  const auto& results = bot->results();
+  const int startCoins = bot->startCoins();
+  int solved = 0;
+  double seconds = 0.0;
+  for (const auto& r : results) {
+    solved += r.solved ? 1 : 0;
+    seconds += r.seconds;
+  }
+  const int coins = results.empty() ? startCoins : results.back().coins;
+  std::printf(
+      "autoplay: %d of %d figures solved in %.1f s of play, %+d coins "
+      "(%d in all)\n",
+      solved, asked, seconds, coins - startCoins, coins);
+  return solved == asked;
+}
+
 }  // namespace
 
+// ============================================================================
+// Main
+// ============================================================================
+
 int main(int argc, char** argv) {
-  CLI::App app{"Kagee, a hand-shadow puzzle game"};
-  Options options;
-  app.add_option("--data-dir", options.dataDirectory, "Folder for the player's progress and the log");
-  app.add_option("--seconds", options.seconds, "How long the headless run lasts, in game seconds")
-      ->check(CLI::PositiveNumber);
-  CLI11_PARSE(app, argc, argv);
+  int exitStatus = 0;
+  const std::optional<Options> options = ParseOptions(argc, argv, exitStatus);
+  if (!options) return exitStatus;
 
-  OpenPlayerData(options);
-  game::scenes::RegisterScenes();
-  engine::log::Info("Running headless (no window yet) for {0} s", options.seconds);
+  // ---- Set-up ------------------------------------------------------------------
+  std::string error;
+  const std::optional<AssetFolders> folders = FindAssets(error);
+  if (!folders) {
+    std::fputs(error.c_str(), stderr);
+    return 1;
+  }
+  OpenPlayerData(*options);
+  const std::unique_ptr<game::scenes::GameSceneAssets> assets =
+      game::scenes::GameSceneAssets::Load({folders->scenes, folders->content}, error);
+  if (!assets) {
+    engine::log::Error("The game cannot start on its assets:\n{0}", error);
+    std::fprintf(stderr, "The game cannot start on its assets:\n%s", error.c_str());
+    engine::StoredSettings::Close();
+    return 1;
+  }
+
+  // A screenshot needs no display: without one it renders offscreen.
+  const bool screenshot = !options->screenshot.empty();
+  if (screenshot && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::optional<Window> window;
+  if (!options->headless) {
+    window = OpenWindow(*folders, error);
+    if (!window && screenshot) {
+      engine::log::Error("Cannot open a window for the screenshot: {0}", error);
+      engine::StoredSettings::Close();
+      return 1;
+    }
+    // The platform has said why; the game goes on without a window.
+    if (!window) engine::log::Warning("No window could open: running headless instead");
+  }
+  if (window) engine::AudioOutput::OpenDevice();
+
+  const bool autoplay = options->autoplayFigures > 0;
+  game::scenes::RegisterScenes(*assets, [&] {
+    if (!autoplay) return;
+    game::scenes::AutoplayBot::Create(options->autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
+  });
   engine::SceneManager::LoadScene(game::scenes::kStartScene);
+  const StopCondition botDone = [&] {
+    const game::scenes::AutoplayBot* bot = game::scenes::AutoplayBot::instance();
+    return autoplay && bot != nullptr && bot->done();
+  };
 
-  RunHeadless(options.seconds);
+  // ---- The game ----------------------------------------------------------------
+  if (screenshot) {
+    exitStatus = TakeScreenshot(*window, options->screenshotAt, options->screenshot) ? 0 : 1;
+  } else if (window) {
+    RunWindow(*window, botDone);
+  } else {
+    const double seconds = autoplay ? kAutoplaySecondsPerFigure * options->autoplayFigures : options->seconds;
+    engine::log::Info("Running headless for {0} s", seconds);
+    RunHeadless(seconds, botDone);
+  }
+  if (autoplay && !PrintSummary(game::scenes::AutoplayBot::instance(), options->autoplayFigures)) exitStatus = 1;
 
   // ---- Tear-down ---------------------------------------------------------------
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game
   engine::StoredSettings::Close();
   engine::log::Info("Progress saved; goodbye");
-  return 0;
+  engine::Runtime::Reset();  // the scenes go before the assets they point into
+  window.reset();
+  engine::AudioOutput::Close();
+  return exitStatus;
 }

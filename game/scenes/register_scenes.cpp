@@ -1,7 +1,9 @@
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "game/core/launcher.h"
-#include "game/persistence/stats_manager.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/scene_names.h"
 
 namespace game::scenes {
@@ -13,14 +15,14 @@ void BuildStartScene(engine::Scene&) {
   launcher.gameSceneName = kGameScene;
 }
 
-// The game scene: its managers, each on an object of its own name.
-void BuildGameScene(engine::Scene&) { engine::GameObject::Create("StatsManager").AddComponent<StatsManager>(); }
-
 }  // namespace
 
-void RegisterScenes() {
+void RegisterScenes(GameSceneAssets& assets, std::function<void()> addToGameScene) {
   engine::SceneManager::Register(kStartScene, &BuildStartScene);
-  engine::SceneManager::Register(kGameScene, &BuildGameScene);
+  engine::SceneManager::Register(kGameScene, [&assets, extra = std::move(addToGameScene)](engine::Scene&) {
+    BuildGameScene(assets);
+    if (extra) extra();
+  });
 }
 
 }  // namespace game::scenes

@@ -1,0 +1,188 @@
+#include "game/scenes/autoplay_bot.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/math/mathf.h"
+#include "engine/time/time.h"
+#include "game/content/shadow_animal.h"
+#include "game/content/shadow_figure.h"
+#include "game/controls/circle_controller.h"
+#include "game/core/game_manager.h"
+#include "game/hands/hand_character.h"
+#include "game/hands/hands.h"
+#include "game/persistence/stats_manager.h"
+#include "game/scenes/autoplay_finish_screen.h"
+
+namespace game::scenes {
+namespace {
+
+// The last circle's pop-in, after the circles have all come in.
+constexpr float kSettleBeforePlay = 0.3f;
+// The game checks a release a few frames after it; this leaves it time to.
+constexpr float kReleaseCheckWait = 0.15f;
+// A round of drags that did not finish the figure is followed by a look at
+// the hands before the next one.
+constexpr float kPauseBetweenAttempts = 0.5f;
+
+}  // namespace
+
+AutoplayBot& AutoplayBot::Create(int figuresToPlay) {
+  engine::GameObject& object = engine::GameObject::Create("AutoplayBot");
+  object.AddComponent<AutoplayFinishScreen>();
+  AutoplayBot& bot = object.AddComponent<AutoplayBot>();
+  bot.figuresToPlay = figuresToPlay;
+  return bot;
+}
+
+void AutoplayBot::Start() {
+  manager_ = GameManager::instance();
+  if (manager_ == nullptr) {
+    engine::log::Error("AutoplayBot: no game manager in the scene; there is nothing to play");
+    gaveUp_ = true;
+    return;
+  }
+  if (const StatsManager* stats = StatsManager::instance()) startCoins_ = stats->currency();
+  const engine::Ref<AutoplayBot> self(this);
+  manager_->OnInitFigure.Subscribe([self](ShadowFigure* figure) {
+    if (self) self->OnInitFigure(figure);
+  });
+  manager_->OnFigureFinished.Subscribe([self](bool) {
+    if (self) self->OnFigureFinished();
+    return engine::Routine{};
+  });
+  // The polaroid's turn in the finish, until the polaroid exists: without a
+  // listener there the manager never offers the reward.
+  manager_->OnAnimationFinished.Subscribe([] { return engine::Routine{}; });
+  StartCoroutine(Play());
+}
+
+// ============================================================================
+// Playing
+// ============================================================================
+
+engine::Routine AutoplayBot::Play() {
+  while (!done()) {
+    co_await engine::WaitUntil([this] {
+      return manager_->currentState == GameManager::State::InGame && !finished_ &&
+             static_cast<int>(VisibleCircles().size()) >= ExpectedCircleCount();
+    });
+    co_await engine::WaitForSeconds(kSettleBeforePlay);
+    co_await PlayFigure();
+    if (!finished_) {
+      engine::log::Warning(
+          "AutoplayBot: figure {0} is not solved after {1} "
+          "rounds; the run ends",
+          current_.figure, ATTEMPTS_PER_FIGURE);
+      current_.rate = manager_->currentProgress;
+      current_.seconds = engine::Time::time() - figureStart_;
+      ReportPlayedFigure();
+      gaveUp_ = true;
+      co_return;
+    }
+    // The next figure's initialisation reports this one.
+    co_await engine::WaitUntil([this] { return !finished_ || done(); });
+  }
+}
+
+engine::Routine AutoplayBot::PlayFigure() {
+  for (int attempt = 0; attempt < ATTEMPTS_PER_FIGURE && !finished_; ++attempt) {
+    if (attempt > 0) co_await engine::WaitForSeconds(kPauseBetweenAttempts);
+    for (const Circle& circle : VisibleCircles()) {
+      if (finished_) break;
+      co_await Drag(*circle.controller, circle.goal);
+      co_await engine::WaitForSeconds(kReleaseCheckWait);
+    }
+  }
+}
+
+engine::Routine AutoplayBot::Drag(const CircleController& circle, engine::Vector2 goal) {
+  const engine::Vector2 start(circle.transform().position());
+  engine::Input::PressTouch(TOUCH_ID, start);
+  co_await engine::NextFrame{};
+  const double began = engine::Time::time();
+  for (;;) {
+    const float t = engine::Clamp01(static_cast<float>((engine::Time::time() - began) / DRAG_DURATION));
+    engine::Input::MoveTouch(TOUCH_ID, start + (goal - start) * t);
+    co_await engine::NextFrame{};
+    if (t >= 1.0f) break;
+  }
+  engine::Input::ReleaseTouch(TOUCH_ID);
+  co_await engine::NextFrame{};
+}
+
+// ============================================================================
+// Following the game
+// ============================================================================
+
+void AutoplayBot::OnInitFigure(ShadowFigure* figure) {
+  ReportPlayedFigure();
+  if (figure == nullptr) return;
+  current_ = FigureResult{};
+  current_.level = manager_->currentLevel();
+  current_.subject = figure->animal != nullptr ? figure->animal->id() : std::string();
+  current_.figure = figure->name();
+  figureStart_ = engine::Time::time();
+  playing_ = true;
+  finished_ = false;
+}
+
+void AutoplayBot::OnFigureFinished() {
+  current_.rate = manager_->currentProgress;
+  current_.seconds = engine::Time::time() - figureStart_;
+  current_.solved = true;
+  finished_ = true;
+}
+
+void AutoplayBot::ReportPlayedFigure() {
+  if (!playing_ || done()) return;
+  playing_ = false;
+  const StatsManager* stats = StatsManager::instance();
+  current_.coins = stats != nullptr ? stats->currency() : 0;
+  results_.push_back(current_);
+  OnFigurePlayed.Raise(results_.back());
+}
+
+// ============================================================================
+// Circles
+// ============================================================================
+
+std::vector<AutoplayBot::Circle> AutoplayBot::VisibleCircles() const {
+  std::vector<Circle> circles;
+  const Hands* hands = Hands::instance();
+  const engine::Camera* camera = engine::Camera::main();
+  const ShadowFigure* figure = manager_->currentFigure;
+  if (hands == nullptr || camera == nullptr || figure == nullptr) return circles;
+  for (const HandSide side : {HandSide::Left, HandSide::Right}) {
+    HandCharacter& hand = *hands->GetHand(side);
+    const HandPose& target = figure->figureSetting.GetArmSetting(side).targetPose;
+    for (int finger = 0; finger < kFingerCount; ++finger) {
+      const RigControlledTip& tip = hand.GetRigTip(finger);
+      if (tip.targetUI == nullptr || tip.target == nullptr || !tip.targetUI->gameObject().activeInHierarchy()) continue;
+      auto* controller = tip.targetUI->gameObject().GetComponent<CircleController>();
+      if (controller == nullptr || !controller->enabled()) continue;
+      // Poses are written in the frame the fingertips' targets hang in.
+      const engine::Transform* frame = tip.target->parent();
+      const engine::Vector3 world =
+          frame != nullptr ? frame->TransformPoint(target.GetTarget(finger)) : target.GetTarget(finger);
+      circles.push_back({controller, engine::Vector2(camera->WorldToScreenPoint(world))});
+    }
+  }
+  return circles;
+}
+
+int AutoplayBot::ExpectedCircleCount() const {
+  const ShadowFigure* figure = manager_->currentFigure;
+  if (figure == nullptr) return 0;
+  if (manager_->useOneByOneGP()) return 1;  // one step, one circle
+  int count = 0;
+  for (const HandSide side : {HandSide::Left, HandSide::Right}) {
+    const auto& control = figure->figureSetting.GetArmSetting(side).initialSetting.handControl;
+    for (int finger = 0; finger < kFingerCount; ++finger) count += control && control->IsControllable(finger) ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,217 @@
+#include "game/scenes/game_interface.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_factory.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/controls/circle_controller.h"
+#include "game/controls/dot.h"
+#include "game/controls/dots_container.h"
+#include "game/controls/ui_manager.h"
+#include "game/hands/hand_character.h"
+#include "game/hands/hands.h"
+#include "game/scenes/game_scene_assets.h"
+#include "game/shadow/figure_outline.h"
+#include "game/shadow/progress_gauge.h"
+#include "game/shadow/shadow_image.h"
+#include "game/shadow/shadow_projector.h"
+
+namespace game::scenes {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+// ---- Layout, in canvas units of the 540 × 960 reference screen -------------
+constexpr float kMargin = 16.0f;
+constexpr Vector2 kTargetSize{96.0f, 170.0f};
+constexpr float kTargetOutlineAlpha = 0.5f;
+constexpr Vector2 kGaugeSize{280.0f, 24.0f};
+constexpr float kGaugeTop = 28.0f;
+constexpr float kThumbsUpSize = 44.0f;
+constexpr float kDotsTop = 72.0f;
+constexpr float kDotSpacing = 36.0f;
+constexpr float kDotSize = 16.0f;
+constexpr float kDotHighlightSize = 28.0f;
+constexpr int kDotCount = 3;  // the figures of one subject
+constexpr Vector2 kPerfectLabelSize{320.0f, 64.0f};
+constexpr int kPerfectLabelFontSize = 40;
+// The circle's diameter: its radius is a share of the screen height.
+constexpr float kCircleDiameter = 2.0f * CircleController::RADIUS * engine::Canvas::kDefaultReferenceResolution.y;
+
+// ---- Artwork, in pixels ------------------------------------------------------
+constexpr int kRingPixels = 128;
+constexpr float kRingThickness = 0.14f;
+constexpr int kIconPixels = 64;
+
+GameObject& CreateElement(const std::string& name, engine::Transform& parent) {
+  GameObject& object = GameObject::Create(name, parent);
+  RectTransform::Of(object);
+  return object;
+}
+
+// Pinned to the parent's top edge: `anchorX` 0 left, 0.5 centre; `offset` down and across from it.
+void PinToTop(GameObject& object, float anchorX, Vector2 offset, Vector2 size) {
+  RectTransform& rect = RectTransform::Of(object);
+  rect.anchorMin(Vector2(anchorX, 1.0f));
+  rect.anchorMax(Vector2(anchorX, 1.0f));
+  rect.pivot(Vector2(anchorX, 1.0f));
+  rect.sizeDelta(size);
+  rect.anchoredPosition(offset);
+}
+
+void StretchOverParent(GameObject& object) {
+  RectTransform& rect = RectTransform::Of(object);
+  rect.anchorMin(Vector2(0.0f));
+  rect.anchorMax(Vector2(1.0f));
+  rect.sizeDelta(Vector2(0.0f));
+  rect.anchoredPosition(Vector2(0.0f));
+}
+
+engine::Image& AddPicture(GameObject& object, std::shared_ptr<const engine::Sprite> sprite, engine::Color color) {
+  engine::Image& image = object.AddComponent<engine::Image>();
+  image.sprite = std::move(sprite);
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+void BuildTargetPanel(const GameSceneAssets& assets, engine::Transform& canvas) {
+  GameObject& panel = CreateElement("Target", canvas);
+  PinToTop(panel, 0.0f, Vector2(kMargin, -kMargin), kTargetSize);
+  ShadowProjector& projector = panel.AddComponent<ShadowProjector>();
+  projector.subLevelIndex = 0;
+  projector.canvasGroup = &panel.AddComponent<engine::CanvasGroup>();
+
+  GameObject& live = CreateElement("Shadow", panel.transform());
+  StretchOverParent(live);
+  engine::RawImage& picture = live.AddComponent<engine::RawImage>();
+  picture.texture(&assets.displayShadow);
+  picture.raycastTarget = false;
+  live.AddComponent<ShadowImage>();
+
+  GameObject& target = CreateElement("Outline", panel.transform());
+  StretchOverParent(target);
+  AddPicture(target, nullptr, engine::Color{1.0f, 1.0f, 1.0f, kTargetOutlineAlpha});
+  target.AddComponent<FigureOutline>().useShadow = true;
+}
+
+void BuildGauge(const GameSceneSettings& settings, engine::Transform& canvas) {
+  GameObject& object = CreateElement("Gauge", canvas);
+  PinToTop(object, 0.5f, Vector2(0.0f, -kGaugeTop), kGaugeSize);
+  const auto bar = engine::SpriteFactory::RoundedRect(static_cast<int>(kGaugeSize.x), static_cast<int>(kGaugeSize.y),
+                                                      kGaugeSize.y * 0.5f);
+
+  GameObject& background = CreateElement("Background", object.transform());
+  StretchOverParent(background);
+  AddPicture(background, bar, settings.gaugeBackgroundColor);
+
+  GameObject& fillObject = CreateElement("Fill", object.transform());
+  StretchOverParent(fillObject);
+  engine::Image& fill = AddPicture(fillObject, bar, engine::Color::white);
+  fill.type = engine::Image::Type::Filled;
+  fill.fillMethod(engine::Image::FillMethod::Horizontal);
+  fill.fillAmount(0.0f);
+
+  GameObject& icon = CreateElement("ThumbsUp", object.transform());
+  RectTransform& iconRect = RectTransform::Of(icon);
+  iconRect.anchorMin(Vector2(1.0f, 0.5f));
+  iconRect.anchorMax(Vector2(1.0f, 0.5f));
+  iconRect.sizeDelta(Vector2(kThumbsUpSize));
+  iconRect.anchoredPosition(Vector2(kThumbsUpSize * 0.5f + 4.0f, 0.0f));
+
+  engine::Slider& slider = object.AddComponent<engine::Slider>();
+  slider.interactable = false;  // a meter, not a control
+  slider.fillRect(&RectTransform::Of(fillObject));
+  ProgressGauge& gauge = object.AddComponent<ProgressGauge>();
+  gauge.colors = settings.gaugeGradient;
+  gauge.thumbsUp =
+      &AddPicture(icon, engine::SpriteFactory::ThumbsUp(kIconPixels), ProgressGauge::THUMBS_UP_START_COLOR);
+}
+
+void BuildDots(const GameSceneSettings& settings, engine::Transform& canvas) {
+  GameObject& row = CreateElement("Dots", canvas);
+  PinToTop(row, 0.5f, Vector2(0.0f, -kDotsTop), Vector2(kDotSpacing * kDotCount, kDotHighlightSize));
+  DotsContainer& container = row.AddComponent<DotsContainer>();
+  container.colorActive = settings.dotActiveColor;
+  container.colorInactive = settings.dotInactiveColor;
+  const auto disc = engine::SpriteFactory::Disc(kIconPixels);
+  const auto ring = engine::SpriteFactory::Ring(kIconPixels, kRingThickness);
+  for (int i = 0; i < kDotCount; ++i) {
+    GameObject& object = CreateElement(fmt::format("Dot {0}", i), row.transform());
+    RectTransform& rect = RectTransform::Of(object);
+    rect.sizeDelta(Vector2(kDotSize));
+    rect.anchoredPosition(Vector2((static_cast<float>(i) - (kDotCount - 1) * 0.5f) * kDotSpacing, 0.0f));
+    GameObject& highlight = CreateElement("Highlight", object.transform());
+    RectTransform::Of(highlight).sizeDelta(Vector2(kDotHighlightSize));
+    Dot& dot = object.AddComponent<Dot>();
+    dot.dotImg = &AddPicture(object, disc, settings.dotInactiveColor);
+    dot.backgroundImg = &AddPicture(highlight, ring, settings.dotHighlightColor);
+    container.dots.push_back(&dot);
+  }
+}
+
+engine::Text& BuildPerfectLabel(const GameSceneSettings& settings, engine::Transform& controls) {
+  GameObject& object = CreateElement("Perfect", controls);
+  RectTransform::Of(object).sizeDelta(kPerfectLabelSize);
+  engine::Text& label = object.AddComponent<engine::Text>();
+  label.text = "Perfect!";
+  label.fontSize(kPerfectLabelFontSize);
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  label.color = settings.perfectLabelColor;
+  label.raycastTarget = false;
+  object.AddComponent<engine::Outline>().effectColor = settings.perfectLabelOutlineColor;
+  return label;
+}
+
+// One circle per fingertip of each hand, left hand first, thumb first.
+void BuildCircles(const GameSceneSettings& settings, UIManager& controls, Hands& hands) {
+  const auto ring = engine::SpriteFactory::Ring(kRingPixels, kRingThickness);
+  for (const HandSide side : {HandSide::Left, HandSide::Right}) {
+    HandCharacter& hand = *hands.GetHand(side);
+    for (int finger = 0; finger < kFingerCount; ++finger) {
+      GameObject& object = CreateElement(
+          fmt::format("Circle {0} {1}", side == HandSide::Left ? "Left" : "Right", finger), controls.transform());
+      RectTransform::Of(object).sizeDelta(Vector2(kCircleDiameter));
+      CircleController& circle = object.AddComponent<CircleController>();
+      // The manager, not the interface, takes touches on circles.
+      circle.dotsImg = &AddPicture(object, ring, settings.circleIdleColor);
+      circle.touchOffColor = settings.circleIdleColor;
+      circle.touchOnColor = settings.circleHeldColor;
+      hand.GetRigTip(finger).targetUI = &circle.transform();
+    }
+  }
+}
+
+void BuildControls(const GameSceneSettings& settings, engine::Transform& canvas, Hands& hands) {
+  GameObject& object = CreateElement("Controls", canvas);
+  StretchOverParent(object);
+  UIManager& controls = object.AddComponent<UIManager>();
+  controls.controllerColors = settings.circleGradient;
+  controls.characters = {hands.leftHand, hands.rightHand};
+  controls.validatePerfectLbl = &BuildPerfectLabel(settings, object.transform());
+  BuildCircles(settings, controls, hands);
+}
+
+}  // namespace
+
+void BuildGameInterface(const GameSceneAssets& assets, Hands& hands) {
+  engine::Canvas& canvas = GameObject::Create("Canvas").AddComponent<engine::Canvas>();
+  BuildTargetPanel(assets, canvas.transform());
+  BuildGauge(assets.settings, canvas.transform());
+  BuildDots(assets.settings, canvas.transform());
+  BuildControls(assets.settings, canvas.transform(), hands);
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,24 @@
+// The interface of the scene "Game": one screen-space canvas, laid out for
+// the 540 × 960 portrait reference screen.
+//
+//   Canvas
+//   ├ Target      ShadowProjector of sub-level 0, top left: the live shadow
+//   │             (ShadowImage) under the figure's target (FigureOutline)
+//   ├ Gauge       ProgressGauge on a Slider, top centre, with its thumbs-up
+//   ├ Dots        DotsContainer, one Dot per figure of a subject, under the gauge
+//   └ Controls    UIManager over the whole screen
+//     ├ Perfect   the praise label
+//     └ Circle <hand> <finger> × 10, each bound to its fingertip's targetUI
+#pragma once
+
+namespace game {
+class Hands;
+}
+
+namespace game::scenes {
+
+class GameSceneAssets;
+
+void BuildGameInterface(const GameSceneAssets& assets, Hands& hands);
+
+}  // namespace game::scenes

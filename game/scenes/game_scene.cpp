@@ -1,0 +1,108 @@
+#include "game/scenes/game_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
+#include "engine/render/sky_gradient.h"
+#include "engine/render/wall_surface.h"
+#include "engine/shadow/shadow_camera.h"
+#include "game/content/shadow_figure.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_manager_selector.h"
+#include "game/core/gameplay_manager_one_by_one.h"
+#include "game/hands/hand_rig_builder.h"
+#include "game/hands/hands.h"
+#include "game/hands/hands_camera.h"
+#include "game/persistence/stats_manager.h"
+#include "game/scenes/game_interface.h"
+#include "game/scenes/game_scene_assets.h"
+#include "game/shadow/shadow_light.h"
+#include "game/stickerbook/stickerbook.h"
+
+namespace game::scenes {
+namespace {
+
+using engine::GameObject;
+
+// The wall reaches past what the shadow camera frames, so a screen wider or
+// taller than the render still shows wall all around the shadow.
+constexpr float kWallMargin = 1.5f;
+
+void Configure(GameManager& manager, std::string id, GameSceneAssets& assets) {
+  const GameSceneSettings& settings = assets.settings;
+  manager.managerId = std::move(id);
+  manager.lowResRenderTexture = &assets.lowResShadow;
+  manager.packs = assets.content.packs();
+  manager.coloredControllers = settings.coloredControllers;
+  manager.snapFingers = settings.snapFingers;
+  manager.snapThreshold = settings.snapThreshold;
+  manager.progressUpdate = settings.progressUpdate;
+  manager.progressCalculation = settings.progressCalculation;
+}
+
+// The selector wakes first, so the manager it puts away never wakes at all.
+void BuildManagers(GameSceneAssets& assets) {
+  GameManagerSelector& selector = GameObject::Create("GameManagerSelector").AddComponent<GameManagerSelector>();
+  GameManager& allFingers = GameObject::Create("GameManager").AddComponent<GameManager>();
+  Configure(allFingers, GameSceneSettings::kAllFingersId, assets);
+  GameManager& oneByOne = GameObject::Create("GameManager OneByOne").AddComponent<GameplayManagerOneByOne>();
+  Configure(oneByOne, GameSceneSettings::kOneByOneId, assets);
+  selector.gameManagers = {&allFingers, &oneByOne};
+  selector.debug_managerId = assets.settings.gameplayMode;
+
+  GameObject::Create("StatsManager").AddComponent<StatsManager>();
+  GameObject::Create("Stickerbook").AddComponent<Stickerbook>();
+}
+
+void BuildMainCamera() {
+  GameObject& view = GameObject::Create("Main Camera");
+  view.tag(engine::Camera::kMainCameraTag);
+  view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
+  view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
+  view.AddComponent<engine::Camera>();
+  view.AddComponent<HandsCamera>();
+}
+
+engine::ShadowCamera& BuildShadow(GameSceneAssets& assets) {
+  engine::ShadowCamera& camera = assets.shadow.CreateShadowCamera(&assets.lowResShadow, &assets.displayShadow);
+  camera.light->gameObject().AddComponent<ShadowLight>();
+  return camera;
+}
+
+void BuildWall(const GameSceneAssets& assets, engine::ShadowCamera& shadowCamera) {
+  const ShadowSetup& shadow = assets.shadow;
+  const float distance = std::abs(shadow.cameraPosition.z - shadow.wallZ);
+  const float framedHeight = 2.0f * distance * std::tan(shadow.fieldOfView * 0.5f * engine::Deg2Rad);
+  const float framedWidth =
+      framedHeight * static_cast<float>(shadow.displayWidth) / static_cast<float>(shadow.displayHeight);
+
+  GameObject& wall = GameObject::Create("Wall");
+  wall.transform().position(engine::Vector3(shadow.cameraPosition.x, shadow.cameraPosition.y, shadow.wallZ));
+  engine::WallSurface& surface = wall.AddComponent<engine::WallSurface>();
+  surface.size = engine::Vector2(framedWidth, framedHeight) * kWallMargin;
+  surface.color = assets.settings.wallColor;
+  surface.shadowCamera = &shadowCamera;
+}
+
+void BuildSky(const GameSceneSettings& settings) {
+  engine::SkyGradient& sky = GameObject::Create("Sky").AddComponent<engine::SkyGradient>();
+  sky.SetColor(engine::SkyGradient::kTopColorName, settings.skyTopColor);
+  sky.SetColor(engine::SkyGradient::kBottomColorName, settings.skyBottomColor);
+}
+
+}  // namespace
+
+void BuildGameScene(GameSceneAssets& assets) {
+  BuildManagers(assets);
+  BuildMainCamera();
+  engine::ShadowCamera& shadowCamera = BuildShadow(assets);
+  BuildWall(assets, shadowCamera);
+  BuildSky(assets.settings);
+  Hands& hands = HandRigBuilder::BuildHands();
+  BuildGameInterface(assets, hands);
+}
+
+}  // namespace game::scenes

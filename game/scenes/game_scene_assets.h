@@ -1,0 +1,45 @@
+// GameSceneAssets: everything the scene "Game" is built from that is read
+// from disk or must outlive its objects: the scene's tunable values, the
+// shadow set-up, the game's content and the two shadow render textures.
+// Whoever runs the game owns it for as long as the scene may be built or
+// stands (the scene's objects keep plain pointers into it).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/render_texture.h"
+#include "game/content/content_library.h"
+#include "game/scenes/game_scene_settings.h"
+#include "game/shadow/shadow_setup.h"
+
+namespace game::scenes {
+
+class GameSceneAssets {
+ public:
+  struct Paths {
+    std::filesystem::path scenes;   // the folder of game.json and shadow.json
+    std::filesystem::path content;  // the baked content folder
+  };
+
+  // Everything loaded; nullptr, with `error` holding one line per problem
+  // (the file and the field), when any of it cannot be used: the game does
+  // not start on broken content.
+  static std::unique_ptr<GameSceneAssets> Load(const Paths& paths, std::string& error);
+
+  GameSceneAssets(const GameSceneAssets&) = delete;
+  GameSceneAssets& operator=(const GameSceneAssets&) = delete;
+
+  const GameSceneSettings settings;
+  const ShadowSetup shadow;
+  const ContentLibrary content;
+  // What the comparer reads, and what the wall shows.
+  engine::RenderTexture lowResShadow;
+  engine::RenderTexture displayShadow;
+
+ private:
+  GameSceneAssets(GameSceneSettings settings, ShadowSetup shadow, ContentLibrary content);
+};
+
+}  // namespace game::scenes

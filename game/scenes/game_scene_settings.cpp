@@ -1,0 +1,155 @@
+#include "game/scenes/game_scene_settings.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/json_reader.h"
+
+namespace game::scenes {
+
+using engine::FieldPresence;
+using engine::JsonReader;
+
+namespace {
+
+using ProgressUpdate = GameManager::ProgressUpdateMode;
+using ProgressCalculation = GameManager::ProgressCalculation;
+
+// A named value among a few, told as the designer writes it.
+template <typename Value, std::size_t N>
+std::optional<Value> ReadChoice(const JsonReader& json, std::string_view key,
+                                const std::array<std::pair<std::string_view, Value>, N>& choices) {
+  std::string expected = "one of";
+  for (std::size_t i = 0; i < N; ++i) expected += fmt::format("{0} \"{1}\"", i == 0 ? "" : ",", choices[i].first);
+  const std::optional<std::string> name = json.ReadString(key, FieldPresence::Required, expected);
+  if (!name) return std::nullopt;
+  for (const auto& [choice, value] : choices)
+    if (choice == *name) return value;
+  json.AddError(key, fmt::format("expected {0}, found \"{1}\"", expected, *name));
+  return std::nullopt;
+}
+
+// [{ "time": t, "color": [r, g, b, a] }, ...]: at least one key.
+std::optional<engine::Gradient> ReadGradient(const JsonReader& json, std::string_view key) {
+  const std::optional<std::vector<JsonReader>> keys = json.ReadObjectList(key, FieldPresence::Required);
+  if (!keys) return std::nullopt;
+  if (keys->empty()) {
+    json.AddError(key,
+                  "expected at least one key { \"time\": t, \"color\": "
+                  "[r, g, b, a] }, found none");
+    return std::nullopt;
+  }
+  std::vector<engine::GradientColorKey> colors;
+  std::vector<engine::GradientAlphaKey> alphas;
+  bool complete = true;
+  for (const JsonReader& entry : *keys) {
+    const std::optional<float> time = entry.ReadFraction("time", FieldPresence::Required);
+    const std::optional<engine::Color> color = entry.ReadColor("color", FieldPresence::Required);
+    if (!time || !color) {
+      complete = false;
+      continue;
+    }
+    colors.push_back({*color, *time});
+    alphas.push_back({color->a, *time});
+  }
+  if (!complete) return std::nullopt;
+  engine::Gradient gradient;
+  gradient.SetKeys(std::move(colors), std::move(alphas));
+  return gradient;
+}
+
+std::optional<engine::Color> ReadColor(const std::optional<JsonReader>& group, std::string_view key) {
+  return group ? group->ReadColor(key, FieldPresence::Required) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::path& file,
+                                                         std::vector<engine::DataError>& errors) {
+  const std::string name = file.generic_string();
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.is_open()) {
+    errors.push_back(engine::DataError{name, "", "cannot read the file"});
+    return std::nullopt;
+  }
+  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  const std::size_t errorsBefore = errors.size();
+  const std::optional<JsonReader> json = JsonReader::Parse(text, name, errors);
+  if (!json) return std::nullopt;
+
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 2> modes{{
+      {kAllFingersId, kAllFingersId},
+      {kOneByOneId, kOneByOneId},
+  }};
+  constexpr std::array<std::pair<std::string_view, ProgressUpdate>, 2> updates{{
+      {"OnEveryFrame", ProgressUpdate::OnEveryFrame},
+      {"OnControllerRelease", ProgressUpdate::OnControllerRelease},
+  }};
+  constexpr std::array<std::pair<std::string_view, ProgressCalculation>, 2> calculations{{
+      {"FingerPosition", ProgressCalculation::FingerPosition},
+      {"ShadowFilling", ProgressCalculation::ShadowFilling},
+  }};
+  const auto gameplayMode = ReadChoice(*json, "gameplayMode", modes);
+  const auto progressUpdate = ReadChoice(*json, "progressUpdate", updates);
+  const auto progressCalculation = ReadChoice(*json, "progressCalculation", calculations);
+  const auto snapFingers = json->ReadBool("snapFingers", FieldPresence::Required);
+  const auto snapThreshold = json->ReadNumber("snapThreshold", FieldPresence::Required);
+  const auto coloredControllers = json->ReadBool("coloredControllers", FieldPresence::Required);
+
+  const auto circles = json->ReadObject("circles", FieldPresence::Required);
+  const auto circleIdle = ReadColor(circles, "idleColor");
+  const auto circleHeld = ReadColor(circles, "heldColor");
+  const auto circleGradient = circles ? ReadGradient(*circles, "gradient") : std::nullopt;
+
+  const auto gauge = json->ReadObject("gauge", FieldPresence::Required);
+  const auto gaugeGradient = gauge ? ReadGradient(*gauge, "gradient") : std::nullopt;
+  const auto gaugeBackground = ReadColor(gauge, "backgroundColor");
+
+  const auto dots = json->ReadObject("dots", FieldPresence::Required);
+  const auto dotActive = ReadColor(dots, "activeColor");
+  const auto dotInactive = ReadColor(dots, "inactiveColor");
+  const auto dotHighlight = ReadColor(dots, "highlightColor");
+
+  const auto label = json->ReadObject("perfectLabel", FieldPresence::Required);
+  const auto labelColor = ReadColor(label, "color");
+  const auto labelOutline = ReadColor(label, "outlineColor");
+
+  const auto sky = json->ReadObject("sky", FieldPresence::Required);
+  const auto skyTop = ReadColor(sky, "_TopColor");
+  const auto skyBottom = ReadColor(sky, "_BottomColor");
+  const auto wallColor = json->ReadColor("wallColor", FieldPresence::Required);
+  json->ReportUnknownFields();
+
+  if (snapThreshold && !(*snapThreshold > 0.0f))
+    json->AddError("snapThreshold", fmt::format("expected a distance above 0, found {0}", *snapThreshold));
+  if (errors.size() != errorsBefore) return std::nullopt;
+
+  GameSceneSettings settings;
+  settings.gameplayMode = std::string(*gameplayMode);
+  settings.progressUpdate = *progressUpdate;
+  settings.progressCalculation = *progressCalculation;
+  settings.snapFingers = *snapFingers;
+  settings.snapThreshold = *snapThreshold;
+  settings.coloredControllers = *coloredControllers;
+  settings.circleIdleColor = *circleIdle;
+  settings.circleHeldColor = *circleHeld;
+  settings.circleGradient = *circleGradient;
+  settings.gaugeGradient = *gaugeGradient;
+  settings.gaugeBackgroundColor = *gaugeBackground;
+  settings.dotActiveColor = *dotActive;
+  settings.dotInactiveColor = *dotInactive;
+  settings.dotHighlightColor = *dotHighlight;
+  settings.perfectLabelColor = *labelColor;
+  settings.perfectLabelOutlineColor = *labelOutline;
+  settings.skyTopColor = *skyTop;
+  settings.skyBottomColor = *skyBottom;
+  settings.wallColor = *wallColor;
+  return settings;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,68 @@
+// GameSceneSettings: the tunable values of the scene "Game", as its designer
+// sets them in assets/scenes/game.json.
+//
+//   gameplayMode                 the id of the game manager to play with: "AllFingers" or "OneByOne"
+//   progressUpdate               "OnEveryFrame" or "OnControllerRelease"
+//   progressCalculation          "FingerPosition" or "ShadowFilling"
+//   snapFingers, snapThreshold   whether released fingertips snap onto the target, and from how near
+//   coloredControllers           whether each hand's circles take the colours of circles.gradient
+//   circles                      idleColor, heldColor, gradient (thumb at 0, pinkie at 1)
+//   gauge                        gradient (read at 1 − match: 0 is a full match), backgroundColor
+//   dots                         activeColor, inactiveColor, highlightColor
+//   perfectLabel                 color, outlineColor
+//   sky                          _TopColor, _BottomColor
+//   wallColor
+//
+// A gradient is a list of keys [{ "time": 0..1, "color": [r, g, b, a] }, ...];
+// the colours' alphas are its alpha keys.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/data_error.h"
+#include "engine/math/color.h"
+#include "engine/math/gradient.h"
+#include "game/core/game_manager.h"
+
+namespace game::scenes {
+
+struct GameSceneSettings {
+  // The managers' ids, as the selector offers them.
+  static constexpr const char* kAllFingersId = "AllFingers";
+  static constexpr const char* kOneByOneId = "OneByOne";
+
+  std::string gameplayMode = kAllFingersId;
+  GameManager::ProgressUpdateMode progressUpdate = GameManager::ProgressUpdateMode::OnControllerRelease;
+  GameManager::ProgressCalculation progressCalculation = GameManager::ProgressCalculation::ShadowFilling;
+  bool snapFingers = false;
+  float snapThreshold = 0.1f;
+  bool coloredControllers = false;
+
+  engine::Color circleIdleColor = engine::Color::white;
+  engine::Color circleHeldColor = engine::Color::white;
+  engine::Gradient circleGradient;
+
+  engine::Gradient gaugeGradient;
+  engine::Color gaugeBackgroundColor = engine::Color::black;
+
+  engine::Color dotActiveColor = engine::Color::white;
+  engine::Color dotInactiveColor = engine::Color::white;
+  engine::Color dotHighlightColor = engine::Color::white;
+
+  engine::Color perfectLabelColor = engine::Color::white;
+  engine::Color perfectLabelOutlineColor = engine::Color::black;
+
+  engine::Color skyTopColor = engine::Color::white;
+  engine::Color skyBottomColor = engine::Color::white;
+  engine::Color wallColor = engine::Color::white;
+
+  // The settings written in `file`; nothing when they cannot be used, with
+  // every problem in `errors` (named by `file` as given and the field).
+  static std::optional<GameSceneSettings> Load(const std::filesystem::path& file,
+                                               std::vector<engine::DataError>& errors);
+};
+
+}  // namespace game::scenes
