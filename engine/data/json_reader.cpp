@@ -1,5 +1,8 @@
 #include "engine/data/json_reader.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -189,6 +192,17 @@ std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string f
   node->file = std::move(file);
   node->errors = &errors;
   return JsonReader(std::move(node));
+}
+
+std::optional<JsonReader> JsonReader::ParseFile(const std::filesystem::path& path, std::string file,
+                                                std::vector<DataError>& errors) {
+  std::ifstream stream(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  if (!stream.is_open() || stream.bad()) {
+    errors.push_back(DataError{std::move(file), "", "cannot read the file"});
+    return std::nullopt;
+  }
+  return Parse(text, std::move(file), errors);
 }
 
 const std::string& JsonReader::file() const { return node_->file; }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ class JsonReader {
   // its line and column) or a document that is not an object gives nothing.
   // Problems go to `errors`, which must outlive every reader made from here.
   static std::optional<JsonReader> Parse(std::string_view text, std::string file, std::vector<DataError>& errors);
+  // The document in the file at `path`, its problems named by `file` (the
+  // path as the reader of the report knows it); an unreadable file is one
+  // problem, "cannot read the file".
+  static std::optional<JsonReader> ParseFile(const std::filesystem::path& path, std::string file,
+                                             std::vector<DataError>& errors);
 
   const std::string& file() const;
   // How many errors the whole document has recorded so far.

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -60,13 +58,7 @@ std::vector<fs::path> ListJsonFiles(const fs::path& root, std::string_view folde
 std::optional<Document> ReadDocument(const fs::path& root, const fs::path& relative,
                                      std::vector<ContentError>& errors) {
   const std::string file = relative.generic_string();
-  std::ifstream stream(root / relative, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  if (!stream.is_open() || stream.bad()) {
-    errors.push_back(ContentError{file, "", "cannot read the file"});
-    return std::nullopt;
-  }
-  std::optional<JsonReader> json = JsonReader::Parse(text, file, errors);
+  std::optional<JsonReader> json = JsonReader::ParseFile(root / relative, file, errors);
   if (!json) return std::nullopt;
   return Document{file, relative.stem().string(), std::move(*json)};
 }

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -71,15 +69,8 @@ std::optional<engine::Color> ReadColor(const std::optional<JsonReader>& group, s
 
 std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::path& file,
                                                          std::vector<engine::DataError>& errors) {
-  const std::string name = file.generic_string();
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.is_open()) {
-    errors.push_back(engine::DataError{name, "", "cannot read the file"});
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   const std::size_t errorsBefore = errors.size();
-  const std::optional<JsonReader> json = JsonReader::Parse(text, name, errors);
+  const std::optional<JsonReader> json = JsonReader::ParseFile(file, file.generic_string(), errors);
   if (!json) return std::nullopt;
 
   constexpr std::array<std::pair<std::string_view, std::string_view>, 2> modes{{

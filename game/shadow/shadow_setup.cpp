@@ -1,8 +1,6 @@
 #include "game/shadow/shadow_setup.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -33,15 +31,8 @@ std::optional<int> ReadPixelCount(const JsonReader& json, std::string_view key) 
 
 std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
                                              std::vector<engine::DataError>& errors) {
-  const std::string name = file.generic_string();
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.is_open()) {
-    errors.push_back(engine::DataError{name, "", "cannot read the file"});
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   const std::size_t errorsBefore = errors.size();
-  const std::optional<JsonReader> json = JsonReader::Parse(text, name, errors);
+  const std::optional<JsonReader> json = JsonReader::ParseFile(file, file.generic_string(), errors);
   if (!json) return std::nullopt;
 
   const auto light = json->ReadVector3("lightPosition", FieldPresence::Required);

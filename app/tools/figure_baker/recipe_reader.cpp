@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -49,13 +47,7 @@ std::vector<fs::path> ListRecipes(const fs::path& folder, std::string_view kind,
 
 std::optional<JsonReader> Open(const fs::path& folder, const fs::path& relative,
                                std::vector<engine::DataError>& errors) {
-  std::ifstream stream(folder / relative, std::ios::binary);
-  if (!stream.is_open()) {
-    errors.push_back(engine::DataError{relative.generic_string(), "", "cannot read the file"});
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  return JsonReader::Parse(text, relative.generic_string(), errors);
+  return JsonReader::ParseFile(folder / relative, relative.generic_string(), errors);
 }
 
 // ---- Packs ----------------------------------------------------------------------------
