@@ -6,6 +6,9 @@
 #include "engine/log/log.h"
 #include "engine/platform/web_address.h"
 
+// The pointer cursor (Cursor) is never shown here: a run without a window
+// has no pointer, so the picture the game sets stays engine state alone.
+
 namespace engine {
 
 bool HeadlessPlatform::OpenUrl(std::string_view url) {

@@ -2,10 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "engine/log/log.h"
+#include "engine/platform/cursor.h"
 #include "engine/platform/web_address.h"
 #include "engine/screen/screen.h"
 
@@ -42,6 +46,35 @@ void TakeDisplayDensity(SDL_Window& window) {
   float dpi = 0.0f;
   const int display = SDL_GetWindowDisplayIndex(&window);
   if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) Screen::SetDpi(dpi);
+}
+
+// The picture as an SDL colour cursor; nullptr for no picture, or for one SDL
+// cannot take (said in the log), so that the system arrow shows.
+SDL_Cursor* MakeColorCursor(const Texture2D* picture, Vector2 hotspot) {
+  if (picture == nullptr || picture->width() <= 0 || picture->height() <= 0) return nullptr;
+  const int width = picture->width();
+  const int height = picture->height();
+  SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    log::Error("Cursor '{0}': no surface for it: {1}", picture->name(), SDL_GetError());
+    return nullptr;
+  }
+  // Texture2D keeps its bottom row first, SDL its top row.
+  const std::vector<Color32>& pixels = picture->pixels32();
+  for (int row = 0; row < height; ++row) {
+    auto* const line = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch;
+    const Color32* const source = pixels.data() + static_cast<std::ptrdiff_t>(height - 1 - row) * width;
+    std::copy_n(reinterpret_cast<const Uint8*>(source), static_cast<std::size_t>(width) * sizeof(Color32), line);
+  }
+  // The hot spot counts from the bottom-left, SDL's from the top-left.
+  // Clamped while still a float: a point far off the picture has no int.
+  const int x = static_cast<int>(std::clamp(hotspot.x, 0.0f, static_cast<float>(width - 1)));
+  const int y = static_cast<int>(std::clamp(static_cast<float>(height) - hotspot.y, 0.0f, static_cast<float>(height - 1)));
+  SDL_Cursor* const cursor = SDL_CreateColorCursor(surface, x, y);
+  SDL_FreeSurface(surface);
+  if (cursor == nullptr)
+    log::Info("Cursor '{0}' cannot be shown, the system arrow stays: {1}", picture->name(), SDL_GetError());
+  return cursor;
 }
 
 }  // namespace
@@ -105,6 +138,7 @@ SdlPlatform::SdlPlatform(SDL_Window& window, void* glContext)
 }
 
 SdlPlatform::~SdlPlatform() {
+  if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
   SDL_GL_DeleteContext(glContext_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,6 +148,17 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) translator_.Translate(event);
+  FollowCursor();
+}
+
+void SdlPlatform::FollowCursor() {
+  if (Cursor::changeCount() == cursorChangesShown_) return;
+  cursorChangesShown_ = Cursor::changeCount();
+  SDL_Cursor* const shown = MakeColorCursor(Cursor::texture().get(), Cursor::hotspot());
+  SDL_SetCursor(shown != nullptr ? shown : SDL_GetDefaultCursor());
+  // Freed only once another is set: SDL must never hold a freed cursor.
+  if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+  cursor_ = shown;
 }
 
 void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }

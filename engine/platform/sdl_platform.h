@@ -17,6 +17,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_event_translator.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace engine {
@@ -51,12 +52,16 @@ class SdlPlatform final : public Platform {
 
  private:
   SdlPlatform(SDL_Window& window, void* glContext);
+  // Shows engine::Cursor's picture as the mouse cursor when it has changed.
+  void FollowCursor();
 
   SDL_Window* window_;
   void* glContext_;  // SDL_GLContext
   SdlEventTranslator translator_;
   std::uint64_t startCounter_;
   double counterFrequency_;
+  SDL_Cursor* cursor_ = nullptr;  // ours to free; nullptr while the system arrow shows
+  std::uint64_t cursorChangesShown_ = 0;
 };
 
 }  // namespace engine

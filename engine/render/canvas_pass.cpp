@@ -4,11 +4,14 @@
 #include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/log/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/particle_pass.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture_cache.h"
@@ -21,7 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-// Sections: projections · what each graphic shows · drawing
+// Sections: projections · draw order of particle systems · what each graphic shows · drawing
 
 namespace engine {
 namespace {
@@ -38,6 +41,51 @@ Matrix4 ScreenProjection() {
       glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()));
   for (int column = 0; column < 4; ++column) projection[column][2] = 0.0f;
   return projection;
+}
+
+// ---- Draw order of particle systems ---------------------------------------------
+
+// Whether `a` comes before `b` in the hierarchy's draw order (parents before
+// their children, siblings in sibling order); an object does not come before
+// itself.
+bool ComesBefore(const Transform& a, const Transform& b) {
+  const auto depthOf = [](const Transform* t) {
+    int depth = 0;
+    for (; t->parent() != nullptr; t = t->parent()) ++depth;
+    return depth;
+  };
+  const Transform* x = &a;
+  const Transform* y = &b;
+  int dx = depthOf(x);
+  int dy = depthOf(y);
+  for (; dy > dx; --dy) y = y->parent();
+  if (x == y) return &a != &b;  // a is b or an ancestor of b
+  for (; dx > dy; --dx) x = x->parent();
+  if (x == y) return false;  // b is an ancestor of a
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  return x->GetSiblingIndex() < y->GetSiblingIndex();
+}
+
+// Whether the system is drawn with `root`: no disabled canvas lies between them.
+bool ShownWith(const ParticleSystem& system, const Canvas& root) {
+  for (const Transform* t = &system.transform(); t != nullptr; t = t->parent()) {
+    const Canvas* canvas = t->gameObject().GetComponent<Canvas>();
+    if (canvas == &root) return true;
+    if (canvas != nullptr && !canvas->enabled()) return false;
+  }
+  return false;
+}
+
+// The systems drawn with a root canvas, in the hierarchy's draw order.
+std::vector<const ParticleSystem*> ParticleSystemsOf(const Canvas& canvas) {
+  std::vector<const ParticleSystem*> shown;
+  for (const ParticleSystem* system : canvas.GetComponentsInChildren<ParticleSystem>())
+    if (system->isActiveAndEnabled() && system->particleCount() > 0 && ShownWith(*system, canvas))
+      shown.push_back(system);
+  return shown;
 }
 
 // ---- What each graphic shows ------------------------------------------------------
@@ -89,7 +137,7 @@ TextStyle StyleOf(const Text& text) {
 
 }  // namespace
 
-CanvasPass::CanvasPass() : batch_(std::make_unique<QuadBatch>()) {}
+CanvasPass::CanvasPass() : batch_(std::make_unique<QuadBatch>()), particles_(std::make_unique<ParticlePass>()) {}
 
 CanvasPass::~CanvasPass() = default;
 
@@ -154,20 +202,40 @@ void CanvasPass::ShapeOfText(const Text& text, TextureCache& textures) {
 void CanvasPass::Draw(const Camera* camera, TextureCache& textures) {
   const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
   for (const Canvas* canvas : canvases) {
+    CanvasView view;
     if (canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay) {
-      batch_->Begin(ScreenProjection(), QuadBatch::Depth::Ignored);
+      view = {ScreenProjection(), false};
     } else {
       if (camera == nullptr) continue;
-      batch_->Begin(camera->projectionMatrix() * camera->worldToCameraMatrix(), QuadBatch::Depth::Tested);
+      view = {camera->projectionMatrix() * camera->worldToCameraMatrix(), true};
     }
-    DrawCanvas(*canvas, textures);
+    batch_->Begin(view.viewProjection, view.depthTested ? QuadBatch::Depth::Tested : QuadBatch::Depth::Ignored);
+    DrawCanvas(*canvas, view, textures);
     batch_->End();
   }
 }
 
-void CanvasPass::DrawCanvas(const Canvas& canvas, TextureCache& textures) {
+void CanvasPass::DrawCanvas(const Canvas& canvas, const CanvasView& view, TextureCache& textures) {
   const Matrix4 canvasToWorld = canvas.rectTransform().layoutToWorldMatrix();
-  for (const Graphic* graphic : canvas.GraphicsInDrawOrder()) DrawGraphic(*graphic, canvasToWorld, textures);
+  const std::vector<const ParticleSystem*> systems = ParticleSystemsOf(canvas);
+  auto nextSystem = systems.begin();
+  for (const Graphic* graphic : canvas.GraphicsInDrawOrder()) {
+    for (; nextSystem != systems.end() && ComesBefore((*nextSystem)->transform(), graphic->transform()); ++nextSystem)
+      DrawParticles(**nextSystem, canvasToWorld, view, textures);
+    DrawGraphic(*graphic, canvasToWorld, textures);
+  }
+  for (; nextSystem != systems.end(); ++nextSystem) DrawParticles(**nextSystem, canvasToWorld, view, textures);
+}
+
+void CanvasPass::DrawParticles(const ParticleSystem& system, const Matrix4& canvasToWorld, const CanvasView& view,
+                               TextureCache& textures) {
+  const Vector3 right(canvasToWorld[0]);
+  const Vector3 up(canvasToWorld[1]);
+  if (glm::length(right) <= 0.0f || glm::length(up) <= 0.0f) return;  // a canvas scaled to nothing shows nothing
+  batch_->End();  // what lies under the particles goes down first
+  particles_->Draw(system, {view.viewProjection, glm::normalize(right), glm::normalize(up), view.depthTested},
+                   textures);
+  batch_->Begin(view.viewProjection, view.depthTested ? QuadBatch::Depth::Tested : QuadBatch::Depth::Ignored);
 }
 
 void CanvasPass::DrawGraphic(const Graphic& graphic, const Matrix4& canvasToWorld, TextureCache& textures) {

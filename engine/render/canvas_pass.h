@@ -20,6 +20,10 @@
 //              effectColor, faded with the graphic (its groups and its colour's
 //              alpha), so a fading label takes its edge with it.
 //
+// A particle system below a canvas (ParticlePass) is drawn in the canvas's
+// plane at its place in the same order: over the graphics of its own object
+// and of everything before it, under those of its children and what follows.
+//
 // A graphic whose drawn alpha is zero (a hidden group, a faded colour) costs
 // nothing: its texture is not even looked at. Without a font, texts are not
 // drawn and a warning says so once.
@@ -44,6 +48,8 @@ class Camera;
 class Canvas;
 class Graphic;
 class Image;
+class ParticlePass;
+class ParticleSystem;
 class QuadBatch;
 class RawImage;
 class Text;
@@ -76,7 +82,16 @@ class CanvasPass {
     Matrix4 layoutToWorld{1.0f};
   };
 
-  void DrawCanvas(const Canvas& canvas, TextureCache& textures);
+  // How one canvas is seen: through the screen or through the camera.
+  struct CanvasView {
+    Matrix4 viewProjection{1.0f};
+    bool depthTested = false;
+  };
+
+  void DrawCanvas(const Canvas& canvas, const CanvasView& view, TextureCache& textures);
+  // Draws one system in the canvas's plane between two runs of the batch.
+  void DrawParticles(const ParticleSystem& system, const Matrix4& canvasToWorld, const CanvasView& view,
+                     TextureCache& textures);
   void DrawGraphic(const Graphic& graphic, const Matrix4& canvasToWorld, TextureCache& textures);
   // Fill shape_ with what the graphic shows; no texture or no quads when it
   // shows nothing.
@@ -87,6 +102,7 @@ class CanvasPass {
   void AddShape(const Color& color, const Vector3& worldOffset);
 
   std::unique_ptr<QuadBatch> batch_;
+  std::unique_ptr<ParticlePass> particles_;
   std::optional<FontAtlas> font_;
   Shape shape_;  // kept between graphics, so a steady frame reuses its room
   bool warnedNoFont_ = false;

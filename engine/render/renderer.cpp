@@ -12,8 +12,10 @@
 #include "engine/graphics/capsule.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/log/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/canvas_pass.h"
 #include "engine/render/capsule_pass.h"
+#include "engine/render/particle_pass.h"
 #include "engine/render/sky_gradient.h"
 #include "engine/render/sky_pass.h"
 #include "engine/render/texture_cache.h"
@@ -21,6 +23,7 @@
 #include "engine/render/wall_surface.h"
 #include "engine/screen/screen.h"
 #include "engine/shadow/shadow_camera.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -68,6 +71,7 @@ Renderer::Renderer() {
   sky_ = std::make_unique<SkyPass>();
   wall_ = std::make_unique<WallPass>();
   capsules_ = std::make_unique<CapsulePass>();
+  particles_ = std::make_unique<ParticlePass>();
   canvases_ = std::make_unique<CanvasPass>();
 }
 
@@ -104,6 +108,11 @@ void Renderer::DrawWorld() {
   for (const WallSurface* wall : walls) wall_->Draw(*wall, viewProjection, *textures_);
   const std::vector<CapsulePass::Instance> capsules = CollectCapsules();
   capsules_->Draw(capsules, viewProjection, LightPosition(walls, *camera));
+  // Those below a canvas are drawn with it.
+  const ParticlePass::View facing = ParticlePass::Facing(*camera);
+  for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
+    if (system->isActiveAndEnabled() && system->GetComponentInParent<Canvas>() == nullptr)
+      particles_->Draw(*system, facing, *textures_);
 }
 
 Texture2D Renderer::ReadPixels(std::string name) const {

@@ -6,8 +6,11 @@
 //   2. the walls (WallSurface), each with its shadow camera's picture laid on it;
 //   3. every capsule of an active object, the hands, lit, in the colour of the
 //      material of the nearest MeshRenderer at or above it (a skin colour without one);
-//   4. the interface canvases (CanvasPass): world-space ones hidden where a
-//      hand stands in front of them, then the screen-space ones over it all.
+//   4. the particles of every particle system outside the canvases
+//      (ParticlePass), squares facing the camera, hidden behind the hands;
+//   5. the interface canvases (CanvasPass) with the particle systems below
+//      them: world-space ones hidden where a hand stands in front of them,
+//      then the screen-space ones over it all.
 //
 // The 3D parts are seen through Camera::main(); without one only the sky and
 // the screen-space canvases are drawn, and a warning says so once. Texts need
@@ -29,6 +32,7 @@ namespace engine {
 
 class CanvasPass;
 class CapsulePass;
+class ParticlePass;
 class SkyPass;
 class TextureCache;
 class WallPass;
@@ -64,6 +68,7 @@ class Renderer {
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<WallPass> wall_;
   std::unique_ptr<CapsulePass> capsules_;
+  std::unique_ptr<ParticlePass> particles_;
   std::unique_ptr<CanvasPass> canvases_;
   bool warnedNoCamera_ = false;
 };

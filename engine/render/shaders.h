@@ -7,6 +7,8 @@
 //              by the scene's point light (diffuse + ambient)
 //   interface  textured, tinted quads of the canvases and text, with the
 //              image fills (horizontal, vertical, radial) cut in the fragment stage
+//   particle   one textured, tinted square per particle instance, spread along
+//              two axes given per draw (the camera's, or a canvas's plane)
 #pragma once
 
 namespace engine::shaders {
@@ -181,6 +183,38 @@ bool Filled() {
 
 void main() {
   if (!Filled()) discard;
+  vec4 color = vColor * texture(uTexture, vUv);
+  if (color.a <= 0.0) discard;
+  fragColor = color;
+}
+)";
+
+// ---- Particles -------------------------------------------------------------------------
+inline constexpr const char* kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec4 iCenterSize;  // world centre, and the side in world units
+layout(location = 1) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;  // unit axes the square lies along
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  // Four vertices drawn as a strip: (0, 0), (1, 0), (0, 1), (1, 1).
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+  vec3 world = iCenterSize.xyz + ((corner.x - 0.5) * uRight + (corner.y - 0.5) * uUp) * iCenterSize.w;
+  vUv = corner;
+  vColor = iColor;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
   vec4 color = vColor * texture(uTexture, vUv);
   if (color.a <= 0.0) discard;
   fragColor = color;

@@ -18,6 +18,7 @@ constexpr Color kWhite = Color::white;
 constexpr Color kCoinRim{0.93f, 0.6f, 0.1f, 1.0f};
 constexpr Color kCoinFace{1.0f, 0.78f, 0.2f, 1.0f};
 constexpr Color kCoinStar{1.0f, 0.9f, 0.5f, 1.0f};
+constexpr Color kPointerEdge{0.12f, 0.12f, 0.16f, 1.0f};
 
 void CheckSize(const char* what, int width, int height) {
   if (width < 1 || height < 1)
@@ -130,6 +131,31 @@ std::shared_ptr<const Sprite> SpriteFactory::ThumbsUp(int size) {
       },
       kWhite);
   return painter.Finish(fmt::format("ThumbsUp{0}", size));
+}
+
+std::shared_ptr<const Sprite> SpriteFactory::PointingHand(int size) {
+  CheckSize("PointingHand", size, size);
+  SpritePainter painter(size, size);
+  const float u = size / 16.0f;
+  const float edge = std::max(1.0f, 0.8f * u);  // thick enough to see on a white wall at any size
+  const auto hand = [u](const Vector2& p) {
+    // The finger's top, with its edge, touches the picture's top edge.
+    const float finger = shape::Stadium(p, {8.0f * u, 8.0f * u}, {8.0f * u, 16.0f * u - 1.5f * u - 0.8f * u}, 1.5f * u);
+    const float fist = shape::RoundedBox(p, {9.6f * u, 5.0f * u}, {3.6f * u, 3.6f * u}, 1.5f * u);
+    const float thumb = shape::Stadium(p, {7.0f * u, 4.6f * u}, {4.6f * u, 7.6f * u}, 1.2f * u);
+    return shape::Union(shape::Union(finger, fist), thumb);
+  };
+  painter.Fill([&](const Vector2& p) { return hand(p) - edge; }, kPointerEdge);
+  painter.Fill(hand, kWhite);
+  // The folded fingers, drawn as creases across the fist.
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float upper = shape::Stadium(p, {10.4f * u, 6.2f * u}, {13.2f * u, 6.2f * u}, 0.3f * u);
+        const float lower = shape::Stadium(p, {10.4f * u, 3.8f * u}, {13.2f * u, 3.8f * u}, 0.3f * u);
+        return shape::Union(upper, lower);
+      },
+      kPointerEdge);
+  return painter.Finish(fmt::format("PointingHand{0}", size));
 }
 
 }  // namespace engine

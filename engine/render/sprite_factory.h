@@ -1,6 +1,7 @@
 // SpriteFactory: the interface's artwork, drawn by code in one flat style, so
 // the game ships no hand-drawn pictures. Shapes are white on transparent, to
-// be tinted by the image that shows them; the coin has its own gold. Sizes are
+// be tinted by the image that shows them; the coin has its own gold and the
+// pointing hand its own dark edge, as a cursor is shown untinted. Sizes are
 // in pixels (square unless both sides are given); sides below one pixel are
 // refused with std::invalid_argument.
 #pragma once
@@ -23,6 +24,9 @@ class SpriteFactory {
   static std::shared_ptr<const Sprite> Coin(int size);
   static std::shared_ptr<const Sprite> Lock(int size);
   static std::shared_ptr<const Sprite> ThumbsUp(int size);
+  // The pointer's picture: a white hand with a dark edge, its index finger
+  // up and the fingertip at the middle of the top edge (the hot spot).
+  static std::shared_ptr<const Sprite> PointingHand(int size);
 };
 
 }  // namespace engine

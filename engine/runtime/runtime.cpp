@@ -9,6 +9,7 @@
 #include "engine/ik/finger_rig.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/random/random.h"
 #include "engine/routines/routine_scheduler.h"
@@ -37,6 +38,7 @@ void Runtime::Step(double realSeconds) {
   RoutineScheduler::ResumeReady();
   Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   Animator::UpdateAll(Time::deltaTime());
+  ParticleSystem::UpdateAll(Time::deltaTime());
   BehaviourRegistry::RunLateUpdate();
   FingerRig::SolveAll();
   ShadowCamera::RenderAll();

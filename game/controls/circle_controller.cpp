@@ -9,6 +9,7 @@
 #include "engine/core/static_reset.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/screen/screen.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
@@ -178,6 +179,8 @@ void CircleController::Validate(bool perfect) {
   Tweens::Scale(transform(), kValidatedScale, kValidateDuration).SetEase(engine::Ease::InBack).OnComplete([object] {
     object->SetActive(false);
   });
+  if (engine::ParticleSystem* const burst = perfect ? validatePerfectParticle : validateNormalParticle)
+    burst->Play();
   if (perfect) ShowPerfectLabel();
 }
 

@@ -22,6 +22,7 @@
 
 namespace engine {
 class Image;
+class ParticleSystem;
 }
 
 namespace game {
@@ -37,6 +38,9 @@ class CircleController : public engine::Behaviour {
   // The circle's picture, tinted with the idle or the held colour. A circle
   // without one (a test double) simply shows no colour.
   engine::Image* dotsImg = nullptr;
+  // The bursts of a normal and of a perfect validation; either may be unset.
+  engine::ParticleSystem* validateNormalParticle = nullptr;
+  engine::ParticleSystem* validatePerfectParticle = nullptr;
   engine::Color touchOffColor = engine::Color::black;  // idle; replaced by SetIdleColor
   engine::Color touchOnColor = engine::Color::white;   // held, and validating
 
@@ -70,8 +74,9 @@ class CircleController : public engine::Behaviour {
   void Bump();
   // Completes every running animation of the circle at once, then sets its scale back to 1.
   void StopBump();
-  // Shrinks the circle away; `perfect` when its fingertip snapped exactly
-  // onto its target. A circle validates at most once per appearance: a
+  // Shrinks the circle away and plays its burst, the perfect one when
+  // `perfect` (its fingertip snapped exactly onto its target), which also
+  // brings the praise. A circle validates at most once per appearance: a
   // disabled one ignores this.
   virtual void Validate(bool perfect);
   // Praise where this circle stands.

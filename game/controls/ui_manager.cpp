@@ -8,6 +8,7 @@
 #include "engine/core/static_reset.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/platform/cursor.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
@@ -40,6 +41,8 @@ constexpr float kBumpInterval = 0.1f;
 constexpr float kValidationSpan = 1.0f;
 // Each fade of the praise label takes a third of its time.
 constexpr float kPerfectLabelFadeShare = 0.33f;
+// The pointer's picture points with the middle of its top edge.
+constexpr engine::Vector2 kCursorHotspot{0.5f, 1.0f};
 
 }  // namespace
 
@@ -65,6 +68,8 @@ void UIManager::OnAwake() {
 }
 
 void UIManager::Start() {
+  const engine::Vector2 hotspot = cursor ? engine::Cursor::HotspotAt(*cursor, kCursorHotspot) : engine::Vector2(0.0f);
+  engine::Cursor::SetCursor(cursor, hotspot, engine::CursorMode::Auto);
   UpdateControllerColors();
   if (validatePerfectLbl != nullptr) validatePerfectLbl->color.a = 0.0f;
   SubscribeToHands();

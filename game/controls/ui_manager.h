@@ -14,11 +14,13 @@
 // bumping · the praise label.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/input/touch.h"
 #include "engine/math/gradient.h"
 #include "engine/math/vector.h"
@@ -45,6 +47,9 @@ class UIManager : public MonoSingleton<UIManager> {
   static void ResetStatics() { firstFigureThisSession = true; }
 
   // ---- Settings (set by the scene) --------------------------------------------
+  // The pointer's picture where there is a pointer, pointing with the middle
+  // of its top edge; unset, the system's arrow.
+  std::shared_ptr<const engine::Texture2D> cursor;
   bool allowCollisions = false;       // circles may overlap
   bool allowOutOfScreen = false;      // circles may leave the screen
   engine::Gradient controllerColors;  // idle colours of the circles along a hand, thumb first

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
+#include "engine/math/gradient.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -54,6 +58,25 @@ constexpr float kCircleDiameter = 2.0f * CircleController::RADIUS * engine::Canv
 constexpr int kRingPixels = 128;
 constexpr float kRingThickness = 0.14f;
 constexpr int kIconPixels = 64;
+constexpr int kSparkPixels = 32;
+constexpr int kCursorPixels = 32;
+
+// ---- The circles' validation bursts ------------------------------------------
+// Flat sparks flung out from under the circle as it shrinks away, shrinking
+// and fading as they go. Sizes and speeds in canvas units; lives in seconds.
+struct BurstLook {
+  int count;
+  engine::FloatRange speed;
+  engine::FloatRange size;
+  engine::FloatRange lifetime;
+};
+constexpr BurstLook kNormalBurst{14, {150.0f, 260.0f}, {12.0f, 20.0f}, {0.35f, 0.5f}};
+constexpr BurstLook kPerfectBurst{22, {180.0f, 340.0f}, {22.0f, 36.0f}, {0.45f, 0.55f}};
+// Born on a ring inside the circle's edge, so they seem to come from it.
+constexpr float kBurstRadiusShare = 0.6f;
+// Deep enough to stand out on the pale wall.
+constexpr engine::Color kGold{1.0f, 0.68f, 0.1f, 1.0f};
+constexpr engine::Color kPaleGold{1.0f, 0.85f, 0.3f, 1.0f};
 
 GameObject& CreateElement(const std::string& name, engine::Transform& parent) {
   GameObject& object = GameObject::Create(name, parent);
@@ -175,9 +198,45 @@ engine::Text& BuildPerfectLabel(const GameSceneSettings& settings, engine::Trans
   return label;
 }
 
+// The circle's idle colour for its finger, as the controller manager will
+// colour it: along the hand's gradient when the game colours its circles.
+engine::Color CircleColor(const GameSceneSettings& settings, int finger) {
+  if (!settings.coloredControllers) return settings.circleIdleColor;
+  return settings.circleGradient.Evaluate(static_cast<float>(finger) / static_cast<float>(kFingerCount - 1));
+}
+
+// A burst below the circle, played by its validation. It lives in the
+// canvas's space, so the circle's shrinking takes nothing from it.
+engine::ParticleSystem& BuildBurst(const std::string& name, engine::Transform& circle, const BurstLook& look,
+                                   std::shared_ptr<const engine::Sprite> spark, engine::ColorRange color) {
+  GameObject& object = CreateElement(name, circle);
+  engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
+  burst.playOnAwake = false;
+  burst.loop = false;
+  burst.duration(0.1f);
+  burst.rateOverTime(0.0f);
+  burst.bursts = {{0.0f, look.count}};
+  burst.maxParticles(look.count);
+  burst.simulationSpace = engine::ParticleSimulationSpace::World;
+  burst.shape.type = engine::ParticleShape::Type::Circle;
+  burst.shape.radius = kCircleDiameter * 0.5f * kBurstRadiusShare;
+  burst.startSpeed = look.speed;
+  burst.startSize = look.size;
+  burst.startLifetime = look.lifetime;
+  burst.startColor = color;
+  burst.sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.3f}});
+  engine::Gradient fade;
+  fade.alphaKeys({{1.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 1.0f}});
+  burst.colorOverLifetime = fade;
+  burst.sprite = std::move(spark);
+  return burst;
+}
+
 // One circle per fingertip of each hand, left hand first, thumb first.
 void BuildCircles(const GameSceneSettings& settings, UIManager& controls, Hands& hands) {
   const auto ring = engine::SpriteFactory::Ring(kRingPixels, kRingThickness);
+  const auto disc = engine::SpriteFactory::Disc(kSparkPixels);
+  const auto star = engine::SpriteFactory::Star(kSparkPixels);
   for (const HandSide side : {HandSide::Left, HandSide::Right}) {
     HandCharacter& hand = *hands.GetHand(side);
     for (int finger = 0; finger < kFingerCount; ++finger) {
@@ -189,6 +248,11 @@ void BuildCircles(const GameSceneSettings& settings, UIManager& controls, Hands&
       circle.dotsImg = &AddPicture(object, ring, settings.circleIdleColor);
       circle.touchOffColor = settings.circleIdleColor;
       circle.touchOnColor = settings.circleHeldColor;
+      const engine::Color color = CircleColor(settings, finger);
+      circle.validateNormalParticle = &BuildBurst("Validate burst", object.transform(), kNormalBurst, disc,
+                                                  engine::ColorRange(color, engine::Color::Lerp(color, engine::Color::white, 0.5f)));
+      circle.validatePerfectParticle = &BuildBurst("Perfect burst", object.transform(), kPerfectBurst, star,
+                                                   engine::ColorRange(kGold, kPaleGold));
       hand.GetRigTip(finger).targetUI = &circle.transform();
     }
   }
@@ -198,6 +262,8 @@ void BuildControls(const GameSceneSettings& settings, engine::Transform& canvas,
   GameObject& object = CreateElement("Controls", canvas);
   StretchOverParent(object);
   UIManager& controls = object.AddComponent<UIManager>();
+  const auto pointer = engine::SpriteFactory::PointingHand(kCursorPixels);
+  controls.cursor = std::shared_ptr<const engine::Texture2D>(pointer, pointer->texture());  // keeps its sprite alive
   controls.controllerColors = settings.circleGradient;
   controls.characters = {hands.leftHand, hands.rightHand};
   controls.validatePerfectLbl = &BuildPerfectLabel(settings, object.transform());

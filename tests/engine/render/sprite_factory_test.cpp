@@ -43,6 +43,9 @@ TEST(SpriteFactoryTest, ShapesCoverWhereTheyShouldAndNothingElse) {
        {{0.6f, 0.35f, true} /* fist */, {0.57f, 0.8f, true} /* thumb */, {0.15f, 0.35f, true} /* cuff */,
         {0.15f, 0.85f, false}}},
       {"coin", SpriteFactory::Coin(64), {{0.5f, 0.5f, true}, {0.02f, 0.02f, false}}},
+      {"pointing hand", SpriteFactory::PointingHand(32),
+       {{0.5f, 0.8f, true} /* finger */, {0.5f, 0.94f, true} /* its tip, at the top edge */,
+        {0.65f, 0.3f, true} /* fist */, {0.2f, 0.9f, false}, {0.9f, 0.9f, false}}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.sprite->texture(), nullptr) << c.name;
@@ -80,6 +83,14 @@ TEST(SpriteFactoryTest, OutlinesAreSoftAndShapesTakeTheirTint) {
   const Color face = SpriteFactory::Coin(64)->texture()->GetPixel(32, 12);
   EXPECT_GT(face.r, 0.9f);
   EXPECT_LT(face.b, 0.4f) << "the coin brings its own gold";
+
+  // Shown untinted as a cursor, the hand brings its own dark edge.
+  const auto pointer = SpriteFactory::PointingHand(32);
+  const Texture2D& hand = *pointer->texture();
+  EXPECT_EQ(hand.GetPixel(16, 24), Color::white) << "the finger";
+  const Color tip = hand.GetPixel(16, 31);
+  EXPECT_GT(tip.a, 0.5f);
+  EXPECT_LT(tip.r, 0.3f) << "the fingertip's edge is dark against a light wall";
 }
 
 TEST(SpriteFactoryTest, RefusesSizesWithoutPixelsAndBadProportions) {

@@ -1,7 +1,8 @@
 // One circle under the player's fingers: it follows the touch that grabbed
 // it with the grab offset kept, gives way to or pushes other circles by
 // priority, keeps its centre on the screen, lets go when its touch ends or
-// every touch is gone, and validates at most once per appearance.
+// every touch is gone, and validates at most once per appearance, with the
+// burst of its kind.
 #include "game/controls/circle_controller.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/screen/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -292,6 +294,64 @@ TEST_F(CirclesTest, APerfectValidationPopsThePraiseWhereTheCircleStands) {
   EXPECT_EQ(praise.color.a, 0.0f);
   EXPECT_EQ(outline->effectColor.a, 0.0f);
   EXPECT_EQ(praise.transform().localScale(), Vector3(1.0f));
+}
+
+// A circle with its two validation bursts, each a child of the circle as in
+// the game's scene, not playing until asked.
+class ValidationBurstsTest : public CirclesTest {
+ protected:
+  void SetUp() override {
+    CirclesTest::SetUp();
+    Build({{"A", {200.0f, 300.0f}}});
+    a = &circle(0);
+    a->validateNormalParticle = &AddBurst("Normal burst");
+    a->validatePerfectParticle = &AddBurst("Perfect burst");
+    Step();
+  }
+
+  engine::ParticleSystem& AddBurst(const char* name) {
+    engine::GameObject& object = engine::GameObject::Create(name, a->transform());
+    object.SetActive(false);  // its settings are in place before it wakes
+    engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
+    burst.playOnAwake = false;
+    burst.loop = false;
+    burst.bursts = {{0.0f, 12}};
+    object.SetActive(true);
+    return burst;
+  }
+
+  CircleController* a = nullptr;
+};
+
+TEST_F(ValidationBurstsTest, AValidationPlaysTheBurstOfItsKindOnly) {
+  for (const bool perfect : {false, true}) {
+    SCOPED_TRACE(perfect ? "perfect" : "normal");
+    a->Appear();
+    StepSeconds(0.5);
+    a->Validate(perfect);
+    EXPECT_EQ(a->validatePerfectParticle->isPlaying(), perfect);
+    EXPECT_EQ(a->validateNormalParticle->isPlaying(), !perfect);
+    Step();
+    EXPECT_EQ((perfect ? a->validatePerfectParticle : a->validateNormalParticle)->particleCount(), 12);
+    StepSeconds(0.7);  // the circle is gone, and its bursts with it
+  }
+}
+
+TEST_F(ValidationBurstsTest, ValidatingADisabledCirclePlaysNothing) {
+  a->enabled(false);
+  a->Validate(false);
+  a->Validate(true);
+  Step();
+  EXPECT_FALSE(a->validateNormalParticle->isPlaying());
+  EXPECT_FALSE(a->validatePerfectParticle->isPlaying());
+  EXPECT_EQ(a->validateNormalParticle->particleCount() + a->validatePerfectParticle->particleCount(), 0);
+}
+
+TEST_F(CirclesTest, ACircleWithoutBurstsValidatesAllTheSame) {
+  Build({{"A", {200.0f, 300.0f}}});
+  circle(0).Validate(true);
+  StepSeconds(0.65);
+  EXPECT_FALSE(circle(0).gameObject().activeSelf());
 }
 
 TEST_F(CirclesTest, GrabbingACircleStopsEveryBumpAndEndsAShrinkAtOnce) {

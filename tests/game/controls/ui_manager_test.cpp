@@ -2,17 +2,20 @@
 // back one after another on their fingertips, only the first figure bumps
 // them until the first grab, a finish validates every visible circle within
 // a second, the hands' circles take their colours along the gradient, the
-// nearest circle takes a touch where circles overlap, and a scripted finger
-// drags a real fingertip.
+// pointer takes its picture at start, the nearest circle takes a touch where
+// circles overlap, and a scripted finger drags a real fingertip.
 #include "game/controls/ui_manager.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "engine/graphics/texture2d.h"
+#include "engine/platform/cursor.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "game/hands/hand_character.h"
@@ -191,6 +194,27 @@ TEST_P(ControllerColoursTest, EachHandsCirclesTakeTheGradientFromThumbToLittleFi
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerColoursTest,
                          ::testing::Values(ColourCase{"Coloured", true}, ColourCase{"AuthoredColourKept", false}),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+// ---- The pointer -----------------------------------------------------------------------
+
+TEST_F(CirclesTest, AtStartThePointerTakesTheCursorPictureByTheMiddleOfItsTopEdge) {
+  const auto picture = std::make_shared<engine::Texture2D>("Finger", 24, 32);
+  Build({{"A", {200.0f, 300.0f}}}, [&](UIManager& m) { m.cursor = picture; });
+  EXPECT_EQ(engine::Cursor::texture(), nullptr) << "set when the manager starts, before its first frame";
+  Step();
+  EXPECT_EQ(engine::Cursor::texture(), picture);
+  EXPECT_EQ(engine::Cursor::hotspot(), Vector2(12.0f, 32.0f));
+  EXPECT_EQ(engine::Cursor::mode(), engine::CursorMode::Auto);
+}
+
+TEST_F(CirclesTest, WithoutACursorPictureThePointerIsTheSystemArrow) {
+  engine::Cursor::SetCursor(std::make_shared<engine::Texture2D>("Left over", 8, 8), {4.0f, 8.0f},
+                            engine::CursorMode::ForceSoftware);
+  Build({{"A", {200.0f, 300.0f}}});
+  Step();
+  EXPECT_EQ(engine::Cursor::texture(), nullptr);
+  EXPECT_EQ(engine::Cursor::mode(), engine::CursorMode::Auto);
+}
 
 // ---- Touches ------------------------------------------------------------------------
 
