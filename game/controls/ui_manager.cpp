@@ -255,14 +255,17 @@ void UIManager::OnResetControllers() {
 
 void UIManager::UpdateControllerColors() {
   if (!coloredControllers()) return;
-  // The thumb takes the gradient's start and the little finger its end.
-  constexpr float kLastTip = static_cast<float>(kFingerCount - 1);
   for (std::size_t hand = 0; hand < characters.size(); ++hand) {
     for (int finger = 0; finger < kFingerCount; ++finger) {
       if (CircleController* circle = CircleOf(static_cast<int>(hand), finger))
-        circle->SetIdleColor(controllerColors.Evaluate(static_cast<float>(finger) / kLastTip));
+        circle->SetIdleColor(TipColor(controllerColors, finger));
     }
   }
+}
+
+engine::Color UIManager::TipColor(const engine::Gradient& colors, int finger) {
+  constexpr float kLastTip = static_cast<float>(kFingerCount - 1);
+  return colors.Evaluate(static_cast<float>(finger) / kLastTip);
 }
 
 // ============================================================================

@@ -89,6 +89,9 @@ class UIManager : public MonoSingleton<UIManager> {
   // Gives each hand's circles their idle colours from controllerColors,
   // when the game manager asks for coloured circles.
   void UpdateControllerColors();
+  // The idle colour of a fingertip's circle along `colors`: the thumb takes
+  // the gradient's start and the little finger its end.
+  static engine::Color TipColor(const engine::Gradient& colors, int finger);
 
   // ---- Bumping ------------------------------------------------------------------------
   // Stops the bump routine and every circle's bump (the first grab calls it).

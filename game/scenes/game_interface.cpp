@@ -199,10 +199,10 @@ engine::Text& BuildPerfectLabel(const GameSceneSettings& settings, engine::Trans
 }
 
 // The circle's idle colour for its finger, as the controller manager will
-// colour it: along the hand's gradient when the game colours its circles.
+// colour it when the game colours its circles.
 engine::Color CircleColor(const GameSceneSettings& settings, int finger) {
   if (!settings.coloredControllers) return settings.circleIdleColor;
-  return settings.circleGradient.Evaluate(static_cast<float>(finger) / static_cast<float>(kFingerCount - 1));
+  return UIManager::TipColor(settings.circleGradient, finger);
 }
 
 // A burst below the circle, played by its validation. It lives in the

@@ -71,8 +71,8 @@ TEST_P(BakedFigurePlayTest, TheFirstFigureIsSolvedByPlacingEveryCircle) {
 
 INSTANTIATE_TEST_SUITE_P(BothMeasures, BakedFigurePlayTest,
                          ::testing::Values(Calculation::ShadowFilling, Calculation::FingerPosition),
-                         [](const auto& info) {
-                           return info.param == Calculation::ShadowFilling ? "ShadowFilling" : "FingerPosition";
+                         [](const auto& testCase) {
+                           return testCase.param == Calculation::ShadowFilling ? "ShadowFilling" : "FingerPosition";
                          });
 
 }  // namespace
