@@ -25,3 +25,4 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 	./build/release/bench/kagee_bench
+	bench/measure-app build/release/app/kagee

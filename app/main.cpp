@@ -10,17 +10,27 @@
 // On a machine with no display the window cannot open: the game says so and
 // runs headless instead. Bad options end the program with status 2.
 //
-// Sections: options · finding the assets · set-up · the loops · autoplay · main.
+// It logs how long after the process started its first frame was done and,
+// at exit, the most memory it held resident (bench/measure-app reads both).
+//
+// Sections: options · finding the assets · set-up · start-up time and memory ·
+// the loops · autoplay · main.
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -177,6 +187,50 @@ std::optional<Window> OpenWindow(const AssetFolders& assets, std::string& error)
 }
 
 // ============================================================================
+// Start-up time and memory
+// ============================================================================
+
+// Milliseconds since the kernel started this process, the loading of the
+// program and its libraries included, to one clock tick; nothing when
+// /proc cannot say.
+std::optional<double> MillisecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  // The program's name comes in brackets and may hold spaces; after it the
+  // fields are plain numbers, the state (field 3) first and the start time,
+  // in clock ticks after boot, field 22.
+  const std::size_t nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(nameEnd + 1));
+  std::string skipped;
+  for (int field = 3; field < 22; ++field) fields >> skipped;
+  unsigned long long startTicks = 0;
+  timespec now{};
+  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  if (!(fields >> startTicks) || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+    return std::nullopt;
+  const double started = static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) * 1000.0;
+}
+
+// Called after every frame; says once how long the game took to its first.
+void LogFirstFrame() {
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  if (const std::optional<double> milliseconds = MillisecondsSinceProcessStart())
+    engine::log::Info("First frame done {0:.0f} ms after the process started", *milliseconds);
+}
+
+void LogPeakMemory() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return;
+  // Linux counts it in kilobytes (1024 bytes); the figure is in millions of bytes.
+  engine::log::Info("Peak resident memory: {0:.1f} MB", static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6);
+}
+
+// ============================================================================
 // The loops
 // ============================================================================
 
@@ -193,6 +247,7 @@ void RunWindow(Window& window, const StopCondition& stop) {
     engine::Runtime::Step(frameTime);
     window.renderer->Draw();
     platform.Present();
+    LogFirstFrame();
     const double now = platform.time();
     frameTime = std::min(now - lastTime, kLongestFrame);
     lastTime = now;
@@ -208,6 +263,7 @@ void RunHeadless(double seconds, const StopCondition& stop) {
     platform.PumpEvents();
     engine::Runtime::Step(kFrameTime);
     platform.Advance(kFrameTime);
+    LogFirstFrame();
     const engine::Scene& active = engine::SceneManager::GetActiveScene();
     if (&active != lastActive) {
       engine::log::Info("Frame {0}: active scene is \"{1}\"", frame + 1, active.name());
@@ -224,6 +280,7 @@ bool TakeScreenshot(Window& window, double at, const fs::path& file) {
   for (int frame = 0; frame < frames; ++frame) {
     window.platform->PumpEvents();
     engine::Runtime::Step(kFrameTime);
+    LogFirstFrame();
   }
   window.renderer->Draw();
   std::string error;
@@ -342,6 +399,7 @@ int main(int argc, char** argv) {
   // ---- Tear-down ---------------------------------------------------------------
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game
   engine::StoredSettings::Close();
+  LogPeakMemory();
   engine::log::Info("Progress saved; goodbye");
   engine::Runtime::Reset();  // the scenes go before the assets they point into
   window.reset();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
@@ -28,6 +29,32 @@ std::vector<ShadowCamera*>& enabledCameras() {
 
 bool IsFinite(const Vector3& point) {
   return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+bool operator==(const Capsule::Segment& a, const Capsule::Segment& b) {
+  return a.start == b.start && a.end == b.end && a.radius == b.radius;
+}
+
+bool operator==(const ShadowStage& a, const ShadowStage& b) {
+  return a.light == b.light && a.camera == b.camera && a.wallZ == b.wallZ;
+}
+
+// Most of a picture is lit: its coverage is read eight pixels at a time, and
+// a run of eight lit ones is filled at once.
+void PaintCoverage(const std::vector<std::uint8_t>& coverage, std::span<const Color32> palette,
+                   std::vector<Color32>& pixels) {
+  const std::size_t count = pixels.size();
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, coverage.data() + i, sizeof eight);
+    if (eight == 0) {
+      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(i), 8, palette.front());
+      continue;
+    }
+    for (std::size_t k = i; k < i + 8; ++k) pixels[k] = palette[coverage[k]];
+  }
+  for (; i < count; ++i) pixels[i] = palette[coverage[i]];
 }
 
 }  // namespace
@@ -60,11 +87,31 @@ void ShadowCamera::RenderAll() {
 void ShadowCamera::RenderWith(std::span<Capsule* const> capsules) {
   const Camera* framing = CheckSetUp();
   if (framing == nullptr) return;
-  const ShadowStage stage{glm::dvec3(light->position()), glm::dvec3(framing->transform().position()),
+  if (!SeenAsLastTime(capsules, *framing)) {
+    ++sights_;
+    CollectCasters(capsules, seen_.stage);
+  }
+  if (lowResTarget != nullptr) Paint(*framing, *lowResTarget, lowRes_, ShadowRasterizer::Edges::Hard);
+  if (displayTarget != nullptr) Paint(*framing, *displayTarget, display_, ShadowRasterizer::Edges::Soft);
+}
+
+bool ShadowCamera::SeenAsLastTime(std::span<Capsule* const> capsules, const Camera& framing) {
+  const ShadowStage stage{glm::dvec3(light->position()), glm::dvec3(framing.transform().position()),
                           static_cast<double>(wallZ)};
-  CollectCasters(capsules, stage);
-  if (lowResTarget != nullptr) Paint(*framing, stage, *lowResTarget, ShadowRasterizer::Edges::Hard);
-  if (displayTarget != nullptr) Paint(*framing, stage, *displayTarget, ShadowRasterizer::Edges::Soft);
+  const glm::dquat rotation(framing.transform().rotation());
+  const double fieldOfView = framing.fieldOfView;
+  bool same = sights_ > 0 && stage == seen_.stage && rotation == seen_.rotation &&
+              fieldOfView == seen_.fieldOfView && capsules.size() == seen_.capsules.size();
+  seen_.capsules.resize(capsules.size());
+  for (std::size_t i = 0; i < capsules.size(); ++i) {
+    const Capsule::Segment placed = capsules[i]->worldSegment();
+    same = same && placed == seen_.capsules[i];
+    seen_.capsules[i] = placed;
+  }
+  seen_.stage = stage;
+  seen_.rotation = rotation;
+  seen_.fieldOfView = fieldOfView;
+  return same;
 }
 
 const Camera* ShadowCamera::CheckSetUp() {
@@ -111,34 +158,40 @@ const Camera* ShadowCamera::CheckSetUp() {
 }
 
 void ShadowCamera::CollectCasters(std::span<Capsule* const> capsules, const ShadowStage& stage) {
+  assert(capsules.size() == seen_.capsules.size() && "the casters are the capsules just seen");
   casters_.clear();
-  for (const Capsule* capsule : capsules) {
-    const Capsule::Segment placed = capsule->worldSegment();
+  for (std::size_t i = 0; i < capsules.size(); ++i) {
+    const Capsule::Segment& placed = seen_.capsules[i];
     if (!(placed.radius >= 0.0f) || !std::isfinite(placed.radius)) {
       Report(fmt::format("the Capsule on '{0}' has a radius of {1}, not a finite, non-negative one; it throws no "
                          "shadow",
-                         capsule->gameObject().name(), placed.radius));
+                         capsules[i]->gameObject().name(), placed.radius));
       continue;
     }
     if (!IsFinite(placed.start) || !IsFinite(placed.end)) {
       Report(fmt::format("the Capsule on '{0}' has an end that is not a finite point; it throws no shadow",
-                         capsule->gameObject().name()));
+                         capsules[i]->gameObject().name()));
       continue;
     }
     casters_.emplace_back(placed, stage);
   }
 }
 
-void ShadowCamera::Paint(const Camera& framing, const ShadowStage& stage, RenderTexture& target,
-                         ShadowRasterizer::Edges edges) {
+void ShadowCamera::Paint(const Camera& framing, RenderTexture& target, Raster& raster, ShadowRasterizer::Edges edges) {
   Texture2D& picture = target.target();
   if (picture.width() <= 0 || picture.height() <= 0) {
     Report(fmt::format("the render texture '{0}' has no pixels to render into", target.name()));
     return;
   }
-  const WallView view(stage.camera, glm::dquat(framing.transform().rotation()), framing.fieldOfView, picture.width(),
-                      picture.height(), stage.wallZ);
-  const std::vector<std::uint8_t>& coverage = rasterizer_.Rasterize(view, casters_, edges);
+  std::vector<Color32>& pixels = picture.pixels32();
+  if (raster.sight != sights_ || raster.rasterizer.coverage().size() != pixels.size()) {
+    const WallView view(seen_.stage.camera, seen_.rotation, framing.fieldOfView, picture.width(), picture.height(),
+                        seen_.stage.wallZ);
+    raster.rasterizer.Rasterize(view, casters_, edges);
+    raster.sight = sights_;
+  }
+  const std::vector<std::uint8_t>& coverage = raster.rasterizer.coverage();
+  assert(pixels.size() == coverage.size() && "a texture holds width × height pixels");
 
   // Fully lit and fully shaded pixels take the scene's colours exactly; only
   // the partly covered pixels of a soft edge get a blend.
@@ -148,9 +201,7 @@ void ShadowCamera::Paint(const Camera& framing, const ShadowStage& stage, Render
   for (std::size_t k = 1; k < ShadowRasterizer::kSamples; ++k)
     palette[k] = Color::Lerp(lightColor, shadowColor, static_cast<float>(k) / ShadowRasterizer::kSamples).ToColor32();
 
-  std::vector<Color32>& pixels = picture.pixels32();
-  assert(pixels.size() == coverage.size() && "a texture holds width × height pixels");
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = palette[coverage[i]];
+  PaintCoverage(coverage, palette, pixels);
 }
 
 void ShadowCamera::Report(const std::string& problem) {

@@ -10,7 +10,10 @@
 // capsule's segment, measured in double (shadow_caster.h); only the pixels
 // within each capsule's outlined shadow are tested (shadow_rasterizer.h),
 // with the same result as testing them all. The same scene always renders
-// the same bytes.
+// the same bytes, so a scene seen again exactly as the last render saw it (the
+// same capsules, light, framing and wall) is not rasterized again: the shadow
+// it threw is painted again as it was. The hands stand still most of the time
+// a figure is on screen.
 //
 //   lowResTarget   what the shadow comparer reads: exact, each pixel is
 //                  exactly shadowColor or exactly lightColor;
@@ -27,12 +30,16 @@
 // rendered while the set-up cannot be; a bad capsule throws no shadow.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/behaviour.h"
+#include "engine/graphics/capsule.h"
 #include "engine/math/color.h"
 #include "engine/shadow/shadow_caster.h"
 #include "engine/shadow/shadow_rasterizer.h"
@@ -40,7 +47,6 @@
 namespace engine {
 
 class Camera;
-class Capsule;
 class RenderTexture;
 class Transform;
 
@@ -77,16 +83,35 @@ class ShadowCamera : public Behaviour {
   void OnDisable() override;
 
  private:
+  // What a render sees: the capsules where they stand, and the light, the
+  // wall and the camera that frames it.
+  struct Sight {
+    std::vector<Capsule::Segment> capsules;
+    ShadowStage stage;
+    glm::dquat rotation{1.0, 0.0, 0.0, 0.0};
+    double fieldOfView = 0.0;
+  };
+  // One target's rasterizer, with the sight its coverage shows.
+  struct Raster {
+    ShadowRasterizer rasterizer;
+    std::uint64_t sight = 0;  // sights_ when it was made; 0 before the first
+  };
+
   void RenderWith(std::span<Capsule* const> capsules);
   // The camera that frames the wall, or nullptr (reported) when the set-up cannot render.
   const Camera* CheckSetUp();
+  // Takes in what this render sees; true when the last render saw just that.
+  bool SeenAsLastTime(std::span<Capsule* const> capsules, const Camera& framing);
   void CollectCasters(std::span<Capsule* const> capsules, const ShadowStage& stage);
-  void Paint(const Camera& framing, const ShadowStage& stage, RenderTexture& target, ShadowRasterizer::Edges edges);
+  void Paint(const Camera& framing, RenderTexture& target, Raster& raster, ShadowRasterizer::Edges edges);
   // Logs `problem` as an error unless this camera has reported it already.
   void Report(const std::string& problem);
 
+  Sight seen_;
+  std::uint64_t sights_ = 0;  // how many different sights the renders have had
   std::vector<ShadowCaster> casters_;
-  ShadowRasterizer rasterizer_;
+  Raster lowRes_;
+  Raster display_;
   std::set<std::string> reportedProblems_;
 };
 

@@ -41,17 +41,38 @@ const std::vector<std::uint8_t>& ShadowRasterizer::Rasterize(const WallView& vie
 }
 
 void ShadowRasterizer::ShadeCentres(const WallView& view, std::span<const ShadowCaster> casters) {
-  const std::size_t pixels = static_cast<std::size_t>(view.width()) * static_cast<std::size_t>(view.height());
-  shadedBy_.assign(pixels, 0);
-  coverage_.assign(pixels, 0);
+  const std::size_t width = static_cast<std::size_t>(view.width());
+  const std::size_t pixels = width * static_cast<std::size_t>(view.height());
+  if (coverage_.size() != pixels) {
+    shadedBy_.assign(pixels, 0);
+    coverage_.assign(pixels, 0);
+  } else {
+    // What the last render left untouched is still all lit.
+    std::fill(shadedBy_.begin() + writtenBegin_, shadedBy_.begin() + writtenEnd_, std::uint16_t{0});
+    std::fill(coverage_.begin() + writtenBegin_, coverage_.begin() + writtenEnd_, std::uint8_t{0});
+  }
+  firstShadedRow_ = view.height();
+  lastShadedRow_ = -1;
   for (std::size_t i = 0; i < casters.size(); ++i) {
     const ShadowSpans& spans = spans_[i];
+    if (spans.lastRow() < spans.firstRow()) continue;
+    firstShadedRow_ = std::min(firstShadedRow_, spans.firstRow());
+    lastShadedRow_ = std::max(lastShadedRow_, spans.lastRow());
     for (int y = spans.firstRow(); y <= spans.lastRow(); ++y) {
       const PixelSpan run = spans.row(y);
       if (run.last < run.first) continue;
       ShadeRun(view, casters[i], static_cast<std::uint16_t>(i + 1), y, run);
     }
   }
+  if (lastShadedRow_ < firstShadedRow_) {
+    writtenBegin_ = writtenEnd_ = 0;
+    return;
+  }
+  // The soft edges reach one row past the shaded ones, on either side.
+  firstRowWritten_ = std::max(firstShadedRow_ - 1, 0);
+  lastRowWritten_ = std::min(lastShadedRow_ + 1, view.height() - 1);
+  writtenBegin_ = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(firstRowWritten_) * width);
+  writtenEnd_ = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(lastRowWritten_ + 1) * width);
 }
 
 void ShadowRasterizer::ShadeRun(const WallView& view, const ShadowCaster& caster, std::uint16_t name, int y,
@@ -83,9 +104,12 @@ void ShadowRasterizer::ShadeRun(const WallView& view, const ShadowCaster& caster
 
 void ShadowRasterizer::FindEdges(const WallView& view) {
   edges_.clear();
+  if (lastShadedRow_ < firstShadedRow_) return;  // all lit: no edge
   const std::size_t width = static_cast<std::size_t>(view.width());
   const std::size_t height = static_cast<std::size_t>(view.height());
-  for (std::size_t y = 0; y < height; ++y) {
+  // Only rows with a shaded pixel, and those beside them, can hold an edge.
+  for (std::size_t y = static_cast<std::size_t>(firstRowWritten_); y <= static_cast<std::size_t>(lastRowWritten_);
+       ++y) {
     // A missing neighbour past the picture's border stands in as the pixel itself.
     const std::uint8_t* const row = coverage_.data() + y * width;
     const std::uint8_t* const below = y > 0 ? row - width : row;

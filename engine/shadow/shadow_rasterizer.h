@@ -15,7 +15,8 @@
 // shade its own centre or its neighbours' (a sliver thinner than a pixel that
 // shades none of those centres is left out of the blend).
 //
-// A steady frame allocates nothing: the buffers are kept between renders.
+// A steady frame allocates nothing: the buffers are kept between renders, and
+// only the rows the last render wrote are cleared for the next.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +43,8 @@ class ShadowRasterizer {
   // Per pixel, row by row from the bottom up: how many of kSamples parts lie
   // in shadow. The reference stays valid until the next call.
   const std::vector<std::uint8_t>& Rasterize(const WallView& view, std::span<const ShadowCaster> casters, Edges edges);
+  // What the last Rasterize answered; empty before the first.
+  const std::vector<std::uint8_t>& coverage() const { return coverage_; }
 
  private:
   void ShadeCentres(const WallView& view, std::span<const ShadowCaster> casters);
@@ -54,6 +57,15 @@ class ShadowRasterizer {
   std::vector<std::uint16_t> shadedBy_;  // per pixel: 1 + the first caster that shades its centre, or 0
   std::vector<std::uint8_t> coverage_;    // the answer
   std::vector<std::size_t> edges_;        // pixels whose centre differs from a direct neighbour's
+  // The rows that the casters' runs reach in this render (none when last <
+  // first), and those where the answer may not be all lit, one more on each
+  // side; the same as pixels of the buffers, [writtenBegin_, writtenEnd_).
+  int firstShadedRow_ = 0;
+  int lastShadedRow_ = -1;
+  int firstRowWritten_ = 0;
+  int lastRowWritten_ = -1;
+  std::ptrdiff_t writtenBegin_ = 0;
+  std::ptrdiff_t writtenEnd_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/scenes/autoplay_bot.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -71,12 +73,14 @@ engine::Routine AutoplayBot::Play() {
     });
     co_await engine::WaitForSeconds(kSettleBeforePlay);
     co_await PlayFigure();
+    // Read once the release check is over: a one-by-one manager finishes a
+    // figure before it counts the last step in.
+    current_.rate = manager_->currentProgress;
     if (!finished_) {
       engine::log::Warning(
           "AutoplayBot: figure {0} is not solved after {1} "
           "rounds; the run ends",
           current_.figure, ATTEMPTS_PER_FIGURE);
-      current_.rate = manager_->currentProgress;
       current_.seconds = engine::Time::time() - figureStart_;
       ReportPlayedFigure();
       gaveUp_ = true;
@@ -90,9 +94,14 @@ engine::Routine AutoplayBot::Play() {
 engine::Routine AutoplayBot::PlayFigure() {
   for (int attempt = 0; attempt < ATTEMPTS_PER_FIGURE && !finished_; ++attempt) {
     if (attempt > 0) co_await engine::WaitForSeconds(kPauseBetweenAttempts);
-    for (const Circle& circle : VisibleCircles()) {
-      if (finished_) break;
-      co_await Drag(*circle.controller, circle.goal);
+    // A round drags every circle once, those that come in during it too: in
+    // one-by-one play each finished step brings in the next step's circle.
+    std::vector<const CircleController*> dragged;
+    while (!finished_) {
+      const std::optional<Circle> next = FirstCircleNotIn(dragged);
+      if (!next) break;
+      dragged.push_back(next->controller);
+      co_await Drag(*next->controller, next->goal);
       co_await engine::WaitForSeconds(kReleaseCheckWait);
     }
   }
@@ -130,7 +139,6 @@ void AutoplayBot::OnInitFigure(ShadowFigure* figure) {
 }
 
 void AutoplayBot::OnFigureFinished() {
-  current_.rate = manager_->currentProgress;
   current_.seconds = engine::Time::time() - figureStart_;
   current_.solved = true;
   finished_ = true;
@@ -171,6 +179,13 @@ std::vector<AutoplayBot::Circle> AutoplayBot::VisibleCircles() const {
     }
   }
   return circles;
+}
+
+std::optional<AutoplayBot::Circle> AutoplayBot::FirstCircleNotIn(
+    const std::vector<const CircleController*>& dragged) const {
+  for (const Circle& circle : VisibleCircles())
+    if (std::find(dragged.begin(), dragged.end(), circle.controller) == dragged.end()) return circle;
+  return std::nullopt;
 }
 
 int AutoplayBot::ExpectedCircleCount() const {

@@ -2,14 +2,16 @@
 // the engine's input. For each figure, once its circles are in, it drags
 // every visible circle from where it stands to the screen point of its
 // fingertip's target over half a second, lets go, and waits for the game to
-// check the release; when the figure is finished it waits for the reward,
-// which it claims at once (AutoplayFinishScreen). It reports each figure as
-// the next one begins, so the coins of the claim are counted.
+// check the release (in one-by-one play the next step's circle comes in then,
+// and is dragged in its turn); when the figure is finished it waits for the
+// reward, which it claims at once (AutoplayFinishScreen). It reports each
+// figure as the next one begins, so the coins of the claim are counted.
 //
 // It stands in the game scene beside the game manager, made with the scene's
 // other objects. A figure it cannot solve in a few rounds of drags ends the run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,8 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
   void ReportPlayedFigure();
   // The circles shown now, each with where it should go.
   std::vector<Circle> VisibleCircles() const;
+  // The first of them not in `dragged`, if any.
+  std::optional<Circle> FirstCircleNotIn(const std::vector<const CircleController*>& dragged) const;
   // The circles the current figure brings in.
   int ExpectedCircleCount() const;
 

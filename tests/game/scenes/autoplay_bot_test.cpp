@@ -1,11 +1,16 @@
-// The autoplay bot plays the baked content through the engine's touches: it
-// solves each figure, claims the reward and goes on to the next level.
+// The autoplay bot plays the baked content through the engine's touches, in
+// every way the scene can be set to play (all fingers at once or one by one,
+// progress by shadow pixels or by fingertip distances): it solves each
+// figure, claims the reward and goes on to the next level.
 #include "game/scenes/autoplay_bot.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,19 +25,79 @@
 namespace game::scenes {
 namespace {
 
-class AutoplayBotTest : public engine::testing::EngineTest {
+namespace fs = std::filesystem;
+
+const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
+
+struct PlayCase {
+  const char* gameplayMode;         // as game.json names it
+  const char* progressCalculation;  // as game.json names it
+};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream stream(file);
+  std::stringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+// `"key": "value"` in `json` replaced by the same key with `value`; a test
+// failure when the key is not written that way.
+void SetSetting(std::string& json, const std::string& key, const std::string& value) {
+  const std::string prefix = "\"" + key + "\": \"";
+  const std::size_t from = json.find(prefix);
+  ASSERT_NE(from, std::string::npos) << "game.json has no " << key;
+  const std::size_t valueStart = from + prefix.size();
+  json.replace(valueStart, json.find('"', valueStart) - valueStart, value);
+}
+
+// The baked figures carry no one-by-one steps: each is given those its own
+// setting implies, its start and one step per controllable finger (left hand
+// first, thumb first) toward that finger's target.
+void GiveEveryFigureOneByOneSteps(const ContentLibrary& content) {
+  for (ShadowFigure* figure : content.figures()) {
+    if (figure->oneByOneSettings) continue;
+    const FigureSetting& setting = figure->figureSetting;
+    OneByOneSettings oneByOne{setting.leftArmSetting.initialSetting, setting.rightArmSetting.initialSetting, {}};
+    for (const HandSide side : {HandSide::Left, HandSide::Right}) {
+      const ArmSetting& arm = setting.GetArmSetting(side);
+      for (int finger = 0; finger < kFingerCount; ++finger) {
+        if (!arm.initialSetting.handControl->IsControllable(finger)) continue;
+        oneByOne.steps.push_back(
+            {side, static_cast<Finger>(finger), arm.targetPose.GetTarget(finger), figure->targetShadowTexture});
+      }
+    }
+    figure->oneByOneSettings = std::move(oneByOne);
+  }
+}
+
+class AutoplayBotTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<PlayCase> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The scene reads its settings from the folder it is built from: this
+    // case's own, with the game's shadow set-up beside them.
+    std::string settings = ReadText(kScenesFolder / "game.json");
+    ASSERT_NO_FATAL_FAILURE(SetSetting(settings, "gameplayMode", GetParam().gameplayMode));
+    ASSERT_NO_FATAL_FAILURE(SetSetting(settings, "progressCalculation", GetParam().progressCalculation));
+    fs::create_directories(scenes);
+    std::ofstream(scenes / "game.json") << settings;
+    fs::copy_file(kScenesFolder / "shadow.json", scenes / "shadow.json", fs::copy_options::overwrite_existing);
+
     std::string error;
-    assets =
-        GameSceneAssets::Load({std::filesystem::path(KAGEE_SHADOW_SETUP).parent_path(), KAGEE_BAKED_CONTENT}, error);
+    assets = GameSceneAssets::Load({scenes, KAGEE_BAKED_CONTENT}, error);
     ASSERT_NE(assets, nullptr) << error;
+    if (assets->settings.gameplayMode == GameSceneSettings::kOneByOneId) GiveEveryFigureOneByOneSteps(assets->content);
     RegisterScenes(*assets, [this] {
       bot = &AutoplayBot::Create(kFigures);
       bot->OnFigurePlayed.Subscribe([this](const AutoplayBot::FigureResult&) { touchesSeen.push_back(touchFrames); });
     });
     engine::SceneManager::LoadScene(kStartScene);
+  }
+
+  void TearDown() override {
+    EngineTest::TearDown();
+    fs::remove_all(scenes);
   }
 
   // Frames until the bot is done (at most two game minutes a figure), counting
@@ -46,19 +111,24 @@ class AutoplayBotTest : public engine::testing::EngineTest {
     ASSERT_TRUE(bot->done()) << "the bot never finished its figures";
   }
 
-  static constexpr int kFigures = 2;
+  static constexpr int kFigures = 3;
+  const fs::path scenes = fs::temp_directory_path() / ("kagee_autoplay_" + std::to_string(::getpid()));
   std::unique_ptr<GameSceneAssets> assets;
   AutoplayBot* bot = nullptr;
   int touchFrames = 0;
   std::vector<int> touchesSeen;  // touch frames so far, as each figure was reported
 };
 
-TEST_F(AutoplayBotTest, SolvesEachFigureByTouchesClaimsItsRewardAndMovesOnALevel) {
+TEST_P(AutoplayBotTest, SolvesEachFigureByTouchesClaimsItsRewardAndMovesOnALevel) {
   PlayUntilDone();
+  GameManager* manager = GameManager::instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->managerId, GetParam().gameplayMode) << "the scene plays with the manager of its setting";
   const std::vector<AutoplayBot::FigureResult>& results = bot->results();
   ASSERT_EQ(results.size(), static_cast<std::size_t>(kFigures));
 
   int coins = bot->startCoins();
+  int touches = 0;
   for (std::size_t i = 0; i < results.size(); ++i) {
     const AutoplayBot::FigureResult& r = results[i];
     SCOPED_TRACE(r.figure);
@@ -68,13 +138,23 @@ TEST_F(AutoplayBotTest, SolvesEachFigureByTouchesClaimsItsRewardAndMovesOnALevel
     EXPECT_GE(r.rate, assets->content.FindFigure(r.figure)->targetMatchingRate());
     EXPECT_GT(r.seconds, AutoplayBot::DRAG_DURATION);
     EXPECT_GE(r.coins - coins, GameManager::REWARD_PRICES[0]) << "the first star's reward was paid";
+    EXPECT_GT(touchesSeen[i], touches) << "the figure was solved without a touch";
+    if (i > 0) {
+      EXPECT_NE(r.subject, results[i - 1].subject) << "a claimed subject is not picked again at once";
+    }
     coins = r.coins;
+    touches = touchesSeen[i];
   }
-  EXPECT_NE(results[0].subject, results[1].subject) << "a claimed subject is not picked again at once";
-  EXPECT_GT(touchesSeen.front(), 0) << "the first figure was solved without a touch";
-  EXPECT_GT(touchesSeen.back(), touchesSeen.front()) << "the second figure was solved without a touch";
-  EXPECT_EQ(GameManager::instance()->currentLevel(), kFigures);
+  EXPECT_EQ(manager->currentLevel(), kFigures);
+  for (const engine::log::Line& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWayToPlay, AutoplayBotTest,
+                         ::testing::Values(PlayCase{"AllFingers", "ShadowFilling"},
+                                           PlayCase{"AllFingers", "FingerPosition"},
+                                           PlayCase{"OneByOne", "ShadowFilling"},
+                                           PlayCase{"OneByOne", "FingerPosition"}),
+                         [](const auto& c) { return std::string(c.param.gameplayMode) + c.param.progressCalculation; });
 
 }  // namespace
 }  // namespace game::scenes

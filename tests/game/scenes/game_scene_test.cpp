@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSettingsCase{"UnknownMode", "\"AllFingers\"", "\"Classic\"", "gameplayMode: expected one of"},
         BrokenSettingsCase{"UnknownProgressUpdate", "\"OnControllerRelease\"", "\"OnRelease\"", "progressUpdate"},
         BrokenSettingsCase{"MissingField", "\"snapFingers\": true,", "", "snapFingers"},
-        BrokenSettingsCase{"NoThreshold", "\"snapThreshold\": 0.1", "\"snapThreshold\": 0", "snapThreshold"},
+        BrokenSettingsCase{"NoThreshold", "\"snapThreshold\": 0.016", "\"snapThreshold\": 0", "snapThreshold"},
         BrokenSettingsCase{"KeyOutOfRange", "{ \"time\": 1.0, \"color\": [0.72", "{ \"time\": 1.5, \"color\": [0.72",
                            "circles.gradient[4].time"},
         BrokenSettingsCase{"EmptyGradient", "\"gradient\": [\n      { \"time\": 0.0, \"color\": [0.3",

@@ -1,0 +1,217 @@
+// The first figure as the player sees it, drawn by the real renderer into an
+// offscreen window, twice: before its circles come in and once they are in.
+// Each picture is judged by what covers it (the wall, the two hands, their
+// shadow, the circles' rings, the target in its frame at the top left), and
+// both are kept as PNGs under the build's tests/artifacts folder to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/find_objects.h"
+#include "engine/core/scene_manager.h"
+#include "engine/graphics/image_file.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/render/renderer.h"
+#include "engine/screen/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/controls/circle_controller.h"
+#include "game/controls/ui_manager.h"
+#include "game/core/game_manager.h"
+#include "game/scenes/game_scene_assets.h"
+#include "game/scenes/scene_names.h"
+#include "game/shadow/shadow_projector.h"
+#include "tests/engine/platform/offscreen_window.h"
+
+namespace game::scenes {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+
+const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
+const fs::path kFont = kScenesFolder.parent_path() / "fonts" / "DejaVuSans-Bold.ttf";
+const fs::path kArtifacts = KAGEE_TEST_ARTIFACTS;
+
+// How far, per 8-bit channel, a drawn colour may stray from the one it
+// stands for (blending at edges, rounding in the driver).
+constexpr int kTolerance = 12;
+
+bool Near(int actual, float expected, int tolerance = kTolerance) {
+  return std::abs(actual - static_cast<int>(std::lround(expected * 255.0f))) <= tolerance;
+}
+
+bool Near(const Color32& pixel, const engine::Color& color, int tolerance = kTolerance) {
+  return Near(pixel.r, color.r, tolerance) && Near(pixel.g, color.g, tolerance) && Near(pixel.b, color.b, tolerance);
+}
+
+// A lit capsule is its colour times a light from the ambient 0.45 up to 1.
+bool IsSkin(const Color32& pixel, const engine::Color& skin) {
+  const float light = static_cast<float>(pixel.r) / (255.0f * skin.r);
+  return light > 0.4f && light < 1.05f && Near(pixel.g, skin.g * light) && Near(pixel.b, skin.b * light);
+}
+
+// The wall in the hands' shadow: well darker than the lit wall in every channel.
+bool IsShadowOnWall(const Color32& pixel, const engine::Color& wall) {
+  return pixel.r < 0.7f * 255.0f * wall.r && pixel.g < 0.7f * 255.0f * wall.g && pixel.b < 0.7f * 255.0f * wall.b;
+}
+
+struct ScreenArea {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+};
+
+class FirstFigureScreenshotTest : public engine::testing::OffscreenWindowTest {
+ protected:
+  void SetUp() override {
+    OffscreenWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    renderer = std::make_unique<engine::Renderer>();
+    std::string error;
+    ASSERT_TRUE(renderer->LoadFont(kFont, error)) << error;
+    assets = GameSceneAssets::Load({kScenesFolder, KAGEE_BAKED_CONTENT}, error);
+    ASSERT_NE(assets, nullptr) << error;
+    RegisterScenes(*assets);
+    engine::SceneManager::LoadScene(kStartScene);
+  }
+  void TearDown() override {
+    renderer.reset();
+    OffscreenWindowTest::TearDown();
+  }
+
+  // Draws the frame as it stands and keeps it as `name`.png among the artefacts.
+  engine::Texture2D Shoot(const std::string& name) {
+    renderer->Draw();
+    engine::Texture2D picture = renderer->ReadPixels(name);
+    std::string error;
+    fs::create_directories(kArtifacts);
+    EXPECT_TRUE(engine::SavePng(picture, kArtifacts / (name + ".png"), error)) << error;
+    return picture;
+  }
+
+  static std::vector<const CircleController*> CirclesShown() {
+    std::vector<const CircleController*> shown;
+    for (const CircleController* circle : UIManager::instance()->Controllers())
+      if (circle->gameObject().activeInHierarchy() && circle->enabled()) shown.push_back(circle);
+    return shown;
+  }
+
+  // The colour the hands are drawn in: their material's, or the renderer's own.
+  static engine::Color SkinColor() {
+    for (const engine::MeshRenderer* mesh : engine::FindObjectsOfType<engine::MeshRenderer>())
+      if (mesh->sharedMaterial != nullptr) return mesh->sharedMaterial->color;
+    return engine::Renderer::kDefaultSkinColor;
+  }
+
+  static ScreenArea AreaOf(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  }
+
+  // The share of `area`'s pixels (the whole picture by default) that `is` picks.
+  static float Share(const engine::Texture2D& picture, const std::function<bool(const Color32&)>& is,
+                     std::optional<ScreenArea> area = std::nullopt) {
+    const ScreenArea a = area.value_or(
+        ScreenArea{0.0f, 0.0f, static_cast<float>(picture.width()), static_cast<float>(picture.height())});
+    const int left = std::max(0, static_cast<int>(a.left));
+    const int right = std::min(picture.width(), static_cast<int>(a.right));
+    const int bottom = std::max(0, static_cast<int>(a.bottom));
+    const int top = std::min(picture.height(), static_cast<int>(a.top));
+    int inside = 0;
+    int picked = 0;
+    for (int y = bottom; y < top; ++y) {
+      for (int x = left; x < right; ++x) {
+        ++inside;
+        picked += is(picture.pixels32()[static_cast<std::size_t>(y * picture.width() + x)]) ? 1 : 0;
+      }
+    }
+    return inside > 0 ? static_cast<float>(picked) / static_cast<float>(inside) : 0.0f;
+  }
+
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<GameSceneAssets> assets;
+};
+
+TEST_F(FirstFigureScreenshotTest, TheWallTheHandsTheirShadowTheTargetAndThenTheCirclesShowWhereTheyShould) {
+  // The game scene comes in after half a second and initialises its first
+  // figure at once; the circles follow a second later.
+  StepSeconds(1.2);
+  GameManager* manager = GameManager::instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(manager->currentFigure, nullptr) << "no figure was picked";
+  ASSERT_TRUE(CirclesShown().empty()) << "the circles came in before their time";
+  const engine::Texture2D before = Shoot("first_figure_before_circles");
+
+  for (int frame = 0; frame < 600 && (manager->currentState != GameManager::State::InGame || CirclesShown().empty());
+       ++frame)
+    Step();
+  ASSERT_EQ(manager->currentState, GameManager::State::InGame) << "the first figure never primed";
+  StepSeconds(0.5);  // the last circle's pop-in
+  const engine::Texture2D after = Shoot("first_figure_with_circles");
+  SCOPED_TRACE("the pictures are in " + kArtifacts.string());
+
+  const engine::Color wall = assets->settings.wallColor;
+  const engine::Color skin = SkinColor();
+  const auto isWall = [&](const Color32& p) { return Near(p, wall); };
+  const auto isSkin = [&](const Color32& p) { return IsSkin(p, skin); };
+  const auto isShadow = [&](const Color32& p) { return !IsSkin(p, skin) && IsShadowOnWall(p, wall); };
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  const ScreenArea leftHalf{0.0f, 0.0f, width / 2.0f, height};
+  const ScreenArea rightHalf{width / 2.0f, 0.0f, width, height};
+  // Below the interface at the top, where the hands throw their shadow.
+  const ScreenArea stage{0.0f, 0.0f, width, height * 0.75f};
+  const std::pair<const char*, const engine::Texture2D*> shots[] = {{"before the circles", &before},
+                                                                     {"with the circles", &after}};
+  for (const auto& [what, picture] : shots) {
+    SCOPED_TRACE(what);
+    EXPECT_GT(Share(*picture, isWall), 0.5f) << "the wall should fill most of the screen";
+    EXPECT_GT(Share(*picture, isSkin, leftHalf), 0.06f) << "a hand should stand left of the centre";
+    EXPECT_GT(Share(*picture, isSkin, rightHalf), 0.06f) << "a hand should stand right of the centre";
+    EXPECT_LT(Share(*picture, isSkin), 0.35f) << "the hands should leave the wall to be seen";
+    EXPECT_GT(Share(*picture, isShadow, stage), 0.05f) << "the hands should throw a shadow on the wall";
+    EXPECT_LT(Share(*picture, isShadow, stage), 0.3f) << "the shadow should be of the hands' size";
+  }
+
+  // The target, in its frame at the top left: the live shadow's light with
+  // the target drawn over it, both mostly white and black.
+  const ShadowProjector* target = engine::FindObjectOfType<ShadowProjector>();
+  ASSERT_NE(target, nullptr);
+  const ScreenArea frame = AreaOf(engine::RectTransform::Of(target->gameObject()));
+  EXPECT_LT(frame.right, width / 3.0f) << "the target should stand at the left";
+  EXPECT_GT(frame.bottom, height * 2.0f / 3.0f) << "the target should stand at the top";
+  const auto isWhite = [](const Color32& p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+  const auto isDark = [](const Color32& p) { return p.r < 90 && p.g < 90 && p.b < 90; };
+  EXPECT_GT(Share(after, isWhite, frame), 0.5f) << "the target's frame should be light";
+  EXPECT_GT(Share(after, isDark, frame), 0.08f) << "the target's frame should show a silhouette";
+
+  // Each circle's ring, in its own colour, around it; none of those colours
+  // anywhere before the circles came in.
+  const std::vector<const CircleController*> circles = CirclesShown();
+  ASSERT_FALSE(circles.empty());
+  const float radius = CircleController::RADIUS * height;
+  for (const CircleController* circle : circles) {
+    SCOPED_TRACE(circle->gameObject().name());
+    const engine::Color ring = circle->dotsImg->color;
+    const auto isRing = [&](const Color32& p) { return Near(p, ring); };
+    const engine::Vector3 at = circle->transform().position();
+    const ScreenArea around{at.x - radius, at.y - radius, at.x + radius, at.y + radius};
+    EXPECT_GT(Share(after, isRing, around), 0.15f) << "the ring should show around its circle";
+    EXPECT_EQ(Share(before, isRing), 0.0f) << "the ring's colour should not show before the circles";
+  }
+}
+
+}  // namespace
+}  // namespace game::scenes
