@@ -38,10 +38,13 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/scene_manager.h"
 #include "engine/graphics/image_file.h"
+#include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/sdl_platform.h"
+#include "engine/platform/sdl_rumble_device.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/settings/stored_settings.h"
@@ -257,6 +260,7 @@ void RunWindow(Window& window, const StopCondition& stop) {
 // `seconds` of game time at the fixed frame time, saying when the active scene changes.
 void RunHeadless(double seconds, const StopCondition& stop) {
   engine::HeadlessPlatform platform;
+  engine::Application::platform(&platform);
   const engine::Scene* lastActive = nullptr;
   const int frames = static_cast<int>(std::lround(seconds / kFrameTime));
   for (int frame = 0; frame < frames && !platform.quitRequested() && !stop(); ++frame) {
@@ -272,6 +276,7 @@ void RunHeadless(double seconds, const StopCondition& stop) {
   }
   if (const game::StatsManager* stats = game::StatsManager::instance())
     engine::log::Info("Coins: {0}", stats->currency());
+  engine::Application::platform(nullptr);
 }
 
 // Steps at the fixed frame time up to `at` seconds, draws that frame and saves it.
@@ -371,7 +376,11 @@ int main(int argc, char** argv) {
     // The platform has said why; the game goes on without a window.
     if (!window) engine::log::Warning("No window could open: running headless instead");
   }
-  if (window) engine::AudioOutput::OpenDevice();
+  if (window) {
+    engine::Application::platform(window->platform.get());
+    engine::AudioOutput::OpenDevice();
+    engine::Haptics::device(std::make_shared<engine::SdlRumbleDevice>());
+  }
 
   const bool autoplay = options->autoplayFigures > 0;
   game::scenes::RegisterScenes(*assets, [&] {
@@ -402,6 +411,7 @@ int main(int argc, char** argv) {
   LogPeakMemory();
   engine::log::Info("Progress saved; goodbye");
   engine::Runtime::Reset();  // the scenes go before the assets they point into
+  engine::Haptics::device(nullptr);  // the controller is let go while SDL still runs
   window.reset();
   engine::AudioOutput::Close();
   return exitStatus;

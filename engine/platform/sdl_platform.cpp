@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_platform.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -119,7 +120,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowDef& def, std::string
   if (def.vsync && SDL_GL_SetSwapInterval(1) != 0)
     log::Warning("The window draws without vertical sync: {0}", SDL_GetError());
 
-  std::unique_ptr<SdlPlatform> platform(new SdlPlatform(*window, context));
+  // Without a display's vertical sync nothing holds the game back to the
+  // pace the driver draws at, and a software driver queues frame after frame
+  // (hundreds of megabytes within seconds): such a window waits for each.
+  const bool pacedByTheDisplay =
+      def.vsync && SDL_GL_GetSwapInterval() == 1 && !RunsWithoutDisplay(SDL_GetCurrentVideoDriver());
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform(*window, context, !pacedByTheDisplay));
   Screen::SetSize(platform->drawableWidth(), platform->drawableHeight());
   TakeDisplayDensity(*window);
   log::Info("Window open: {0} x {1} pixels, video driver {2}", platform->drawableWidth(), platform->drawableHeight(),
@@ -127,9 +133,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowDef& def, std::string
   return platform;
 }
 
-SdlPlatform::SdlPlatform(SDL_Window& window, void* glContext)
+SdlPlatform::SdlPlatform(SDL_Window& window, void* glContext, bool waitsForEachFrame)
     : window_(&window),
       glContext_(glContext),
+      waitsForEachFrame_(waitsForEachFrame),
       translator_(window),
       startCounter_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
@@ -161,7 +168,10 @@ void SdlPlatform::FollowCursor() {
   cursor_ = shown;
 }
 
-void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }
+void SdlPlatform::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (waitsForEachFrame_) glFinish();
+}
 
 double SdlPlatform::time() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;

@@ -51,12 +51,13 @@ class SdlPlatform final : public Platform {
   int drawableHeight() const;
 
  private:
-  SdlPlatform(SDL_Window& window, void* glContext);
+  SdlPlatform(SDL_Window& window, void* glContext, bool waitsForEachFrame);
   // Shows engine::Cursor's picture as the mouse cursor when it has changed.
   void FollowCursor();
 
   SDL_Window* window_;
-  void* glContext_;  // SDL_GLContext
+  void* glContext_;          // SDL_GLContext
+  bool waitsForEachFrame_;  // Present waits until the frame is drawn
   SdlEventTranslator translator_;
   std::uint64_t startCounter_;
   double counterFrequency_;
