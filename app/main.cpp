@@ -8,7 +8,8 @@
 //                                            prints one line per figure and a summary
 //
 // On a machine with no display the window cannot open: the game says so and
-// runs headless instead. Bad options end the program with status 2.
+// runs headless instead, where a bot plays a few figures unless the player
+// asked for something else. Bad options end the program with status 2.
 //
 // It logs how long after the process started its first frame was done and,
 // at exit, the most memory it held resident (bench/measure-app reads both).
@@ -304,6 +305,8 @@ bool TakeScreenshot(Window& window, double at, const fs::path& file) {
 // A headless bot that has not finished its figures in this many game seconds
 // each is stuck; the run ends and the summary says how far it came.
 constexpr double kAutoplaySecondsPerFigure = 120.0;
+// What the bot plays when the player asked for a window and none could open.
+constexpr int kFiguresShownWithoutDisplay = 3;
 
 void PrintFigure(const game::scenes::AutoplayBot::FigureResult& r) {
   std::printf("level %d  %-10s %-12s rate %.3f  %5.1f s  %d coins%s\n", r.level, r.subject.c_str(), r.figure.c_str(),
@@ -373,19 +376,26 @@ int main(int argc, char** argv) {
       engine::StoredSettings::Close();
       return 1;
     }
-    // The platform has said why; the game goes on without a window.
-    if (!window) engine::log::Warning("No window could open: running headless instead");
   }
+  // The platform has said why there is no window. A player who asked for
+  // nothing else then watches the bot play a few figures instead.
+  const bool noDisplay = !options->headless && !window;
+  const int autoplayFigures =
+      noDisplay && options->autoplayFigures == 0 ? kFiguresShownWithoutDisplay : options->autoplayFigures;
+  if (noDisplay && options->autoplayFigures == 0)
+    engine::log::Warning("No window could open: running headless, with the bot playing {0} figures", autoplayFigures);
+  else if (noDisplay)
+    engine::log::Warning("No window could open: running headless instead");
   if (window) {
     engine::Application::platform(window->platform.get());
     engine::AudioOutput::OpenDevice();
     engine::Haptics::device(std::make_shared<engine::SdlRumbleDevice>());
   }
 
-  const bool autoplay = options->autoplayFigures > 0;
+  const bool autoplay = autoplayFigures > 0;
   game::scenes::RegisterScenes(*assets, [&] {
     if (!autoplay) return;
-    game::scenes::AutoplayBot::Create(options->autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
+    game::scenes::AutoplayBot::Create(autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
   });
   engine::SceneManager::LoadScene(game::scenes::kStartScene);
   const StopCondition botDone = [&] {
@@ -399,11 +409,11 @@ int main(int argc, char** argv) {
   } else if (window) {
     RunWindow(*window, botDone);
   } else {
-    const double seconds = autoplay ? kAutoplaySecondsPerFigure * options->autoplayFigures : options->seconds;
+    const double seconds = autoplay ? kAutoplaySecondsPerFigure * autoplayFigures : options->seconds;
     engine::log::Info("Running headless for {0} s", seconds);
     RunHeadless(seconds, botDone);
   }
-  if (autoplay && !PrintSummary(game::scenes::AutoplayBot::instance(), options->autoplayFigures)) exitStatus = 1;
+  if (autoplay && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures)) exitStatus = 1;
 
   // ---- Tear-down ---------------------------------------------------------------
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game
