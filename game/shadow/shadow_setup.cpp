@@ -44,6 +44,8 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
   const auto lowResHeight = ReadPixelCount(*json, "lowResHeight");
   const auto displayWidth = ReadPixelCount(*json, "displayWidth");
   const auto displayHeight = ReadPixelCount(*json, "displayHeight");
+  const auto targetPictureWidth = ReadPixelCount(*json, "targetPictureWidth");
+  const auto targetPictureHeight = ReadPixelCount(*json, "targetPictureHeight");
   const auto shadowColor = json->ReadColor("shadowColor", FieldPresence::Required);
   const auto lightColor = json->ReadColor("lightColor", FieldPresence::Required);
   json->ReportUnknownFields();
@@ -52,11 +54,15 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
     json->AddError("fieldOfView", fmt::format("expected degrees within (0, 180), found {0}", *fieldOfView));
   // Each render frames the wall with its own aspect: two aspects would frame
   // two different parts of the wall.
-  if (lowResWidth && lowResHeight && displayWidth && displayHeight &&
-      *lowResWidth * *displayHeight != *displayWidth * *lowResHeight) {
-    json->AddError("lowResWidth", fmt::format("expected the aspect of the display render ({0} × {1}), found {2} × {3}",
-                                              *displayWidth, *displayHeight, *lowResWidth, *lowResHeight));
-  }
+  const auto checkAspect = [&](std::string_view widthKey, const std::optional<int>& width,
+                               const std::optional<int>& height) {
+    if (width && height && displayWidth && displayHeight && *width * *displayHeight != *displayWidth * *height) {
+      json->AddError(widthKey, fmt::format("expected the aspect of the display render ({0} × {1}), found {2} × {3}",
+                                           *displayWidth, *displayHeight, *width, *height));
+    }
+  };
+  checkAspect("lowResWidth", lowResWidth, lowResHeight);
+  checkAspect("targetPictureWidth", targetPictureWidth, targetPictureHeight);
   if (shadowColor && lightColor &&
       !(std::abs(shadowColor->r - lightColor->r) >= engine::ShadowCamera::kMinimumRedContrast)) {
     json->AddError("shadowColor",
@@ -76,6 +82,8 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
   setup.lowResHeight = *lowResHeight;
   setup.displayWidth = *displayWidth;
   setup.displayHeight = *displayHeight;
+  setup.targetPictureWidth = *targetPictureWidth;
+  setup.targetPictureHeight = *targetPictureHeight;
   setup.shadowColor = *shadowColor;
   setup.lightColor = *lightColor;
   return setup;

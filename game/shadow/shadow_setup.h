@@ -8,6 +8,10 @@
 //   fieldOfView                         vertical, degrees, within (0, 180)
 //   lowResWidth × lowResHeight          the render the comparer reads
 //   displayWidth × displayHeight        the render shown on the wall, of the same aspect
+//   targetPictureWidth × targetPictureHeight
+//                                       the baked target silhouettes, of the same aspect: they
+//                                       are shown only in the small target frame, so they are
+//                                       baked far smaller than the wall's render
 //   shadowColor, lightColor             [r, g, b, a]; their red channels stand well apart
 #pragma once
 
@@ -36,6 +40,8 @@ struct ShadowSetup {
   int lowResHeight = 0;
   int displayWidth = 0;
   int displayHeight = 0;
+  int targetPictureWidth = 0;
+  int targetPictureHeight = 0;
   engine::Color shadowColor = engine::Color::black;
   engine::Color lightColor = engine::Color::white;
 

@@ -29,7 +29,8 @@ constexpr HandSide kSides[] = {HandSide::Left, HandSide::Right};
 
 BakingStage::BakingStage(const game::ShadowSetup& setup)
     : lowRes_("Shadow low res", setup.lowResWidth, setup.lowResHeight),
-      display_("Shadow display", setup.displayWidth, setup.displayHeight) {
+      target_("Shadow target picture", setup.targetPictureWidth, setup.targetPictureHeight),
+      wall_("Shadow wall", setup.displayWidth, setup.displayHeight) {
   engine::Runtime::Reset();
   engine::SceneManager::Register(kSceneName, [this, &setup](engine::Scene&) {
     // The hands follow their circles through the main camera; here no circle
@@ -41,7 +42,7 @@ BakingStage::BakingStage(const game::ShadowSetup& setup)
     view.AddComponent<engine::Camera>();
 
     hands_ = &game::HandRigBuilder::BuildHands();
-    shadowCamera_ = &setup.CreateShadowCamera(&lowRes_, &display_);
+    shadowCamera_ = &setup.CreateShadowCamera(&lowRes_, nullptr);
     shadowCamera_->enabled(false);
   });
   engine::SceneManager::LoadScene(kSceneName);
@@ -49,6 +50,12 @@ BakingStage::BakingStage(const game::ShadowSetup& setup)
 }
 
 BakingStage::~BakingStage() { engine::Runtime::Reset(); }
+
+FingersOnTarget BakingStage::AllFingers() {
+  FingersOnTarget all;
+  for (auto& hand : all) hand.set();
+  return all;
+}
 
 std::optional<game::FigureSetting> BakingStage::PoseFigure(const FigureRecipe& recipe,
                                                            std::vector<engine::DataError>& errors) {
@@ -67,16 +74,17 @@ std::optional<game::FigureSetting> BakingStage::PoseFigure(const FigureRecipe& r
   return setting;
 }
 
-void BakingStage::Render(const game::FigureSetting& setting, Pose pose, bool display) {
+void BakingStage::Render(const game::FigureSetting& setting, const FingersOnTarget& onTarget, Picture picture) {
   for (const HandSide side : kSides) {
     game::HandCharacter& hand = *hands_->GetHand(side);
     const game::ArmSetting& arm = setting.GetArmSetting(side);
     hand.Init(arm.initialSetting, &arm.targetPose, true);
-    if (pose == Pose::Target)
-      for (int f = 0; f < game::kFingerCount; ++f) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
+    const auto& fingers = onTarget[static_cast<std::size_t>(side)];
+    for (int f = 0; f < game::kFingerCount; ++f)
+      if (fingers.test(static_cast<std::size_t>(f))) hand.SetTargetPosition(f, arm.targetPose.GetTarget(f));
   }
   engine::Runtime::Step(kFrameTime);  // the IK solves
-  shadowCamera_->displayTarget = display ? &display_ : nullptr;
+  shadowCamera_->displayTarget = picture == Picture::Target ? &target_ : picture == Picture::Wall ? &wall_ : nullptr;
   shadowCamera_->Render();
 }
 

@@ -7,6 +7,8 @@
 // IK, the shadow camera), so that a perfectly placed hand matches its target.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -25,9 +27,21 @@ class Hands;
 
 namespace tools {
 
+// Which fingertips of each hand (by HandSide, then by finger) a render puts on
+// the target pose; the others stand where the figure starts them.
+using FingersOnTarget = std::array<std::bitset<game::kFingerCount>, 2>;
+
 class BakingStage {
  public:
-  enum class Pose { Target, Start };
+  // The shadow pictures a render paints besides the low-resolution one.
+  enum class Picture {
+    None,
+    Target,  // at the size the target silhouettes are shown at
+    Wall,    // at the size of the wall's render, detailed enough for stickers
+  };
+
+  static FingersOnTarget AllFingers();
+  static FingersOnTarget NoFinger() { return {}; }
 
   // Resets the engine's runtime and builds the stage; the runtime is reset
   // again when the stage goes.
@@ -41,20 +55,22 @@ class BakingStage {
   // problem in `errors`, named by the recipe's file and field.
   std::optional<game::FigureSetting> PoseFigure(const FigureRecipe& recipe, std::vector<engine::DataError>& errors);
 
-  // Renders the shadow of `setting` with every fingertip's IK target on the
-  // target pose, or as the figure starts (the controllable ones on the start
-  // pose): once the IK has solved, at low resolution and, when asked, at
-  // display resolution.
-  void Render(const game::FigureSetting& setting, Pose pose, bool display);
+  // Renders the shadow of `setting` as the figure starts (the controllable
+  // fingertips on the start pose), with the IK targets of `onTarget` moved to
+  // the target pose: once the IK has solved, at low resolution and in
+  // `picture`.
+  void Render(const game::FigureSetting& setting, const FingersOnTarget& onTarget, Picture picture);
   const engine::RenderTexture& lowRes() const { return lowRes_; }
-  const engine::RenderTexture& display() const { return display_; }
+  const engine::RenderTexture& target() const { return target_; }
+  const engine::RenderTexture& wall() const { return wall_; }
   // How far each fingertip is from `setting`'s target pose after a Render of
-  // the target, in metres: the most any finger misses by.
+  // AllFingers(), in metres: the most any finger misses by.
   float LargestMissOfTargetPose(const game::FigureSetting& setting) const;
 
  private:
   engine::RenderTexture lowRes_;
-  engine::RenderTexture display_;
+  engine::RenderTexture target_;
+  engine::RenderTexture wall_;
   game::Hands* hands_ = nullptr;
   // Renders only when asked, not on every step.
   engine::ShadowCamera* shadowCamera_ = nullptr;

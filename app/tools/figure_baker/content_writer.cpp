@@ -71,8 +71,7 @@ Json Control(const game::HandControl& control) {
               {"pinkieControl", control.pinkieControl}};
 }
 
-Json Arm(const game::ArmSetting& arm) {
-  const game::ArmInitialSetting& initial = arm.initialSetting;
+Json InitialSetting(const game::ArmInitialSetting& initial) {
   Json setting{
       {"armPosition", Vector(initial.armPosition)},         {"armRotation", Vector(initial.armRotation)},
       {"forearmPosition", Vector(initial.forearmPosition)}, {"forearmRotation", Vector(initial.forearmRotation)},
@@ -80,7 +79,24 @@ Json Arm(const game::ArmSetting& arm) {
   if (initial.handInitialSetting) setting["handInitialSetting"] = Bones(*initial.handInitialSetting);
   if (initial.initialPose) setting["initialPose"] = Pose(*initial.initialPose);
   if (initial.handControl) setting["handControl"] = Control(*initial.handControl);
-  return Json{{"initialSetting", setting}, {"targetPose", Pose(arm.targetPose)}};
+  return setting;
+}
+
+Json Arm(const game::ArmSetting& arm) {
+  return Json{{"initialSetting", InitialSetting(arm.initialSetting)}, {"targetPose", Pose(arm.targetPose)}};
+}
+
+Json OneByOne(const game::FigureSetting& setting, const std::vector<BakedStep>& steps) {
+  Json list = Json::array();
+  for (const BakedStep& step : steps) {
+    list.push_back(Json{{"hand", step.hand == game::HandSide::Left ? "left" : "right"},
+                        {"finger", std::string(kFingerNames[static_cast<std::size_t>(step.finger)])},
+                        {"targetPos", Vector(step.targetPos)},
+                        {"targetShadowTexture", step.shadow}});
+  }
+  return Json{{"leftInitialPose", InitialSetting(setting.leftArmSetting.initialSetting)},
+              {"rightInitialPose", InitialSetting(setting.rightArmSetting.initialSetting)},
+              {"steps", list}};
 }
 
 // Like dump(2), but an array of plain values stays on one line, so that a
@@ -127,9 +143,11 @@ void ContentWriter::Prepare() {
   }
 }
 
-void ContentWriter::WriteFigure(const FigureRecipe& recipe, const game::FigureSetting& setting) {
+void ContentWriter::WriteFigure(const FigureRecipe& recipe, const game::FigureSetting& setting,
+                                const std::vector<BakedStep>& steps) {
   Json figure{{"figureSetting",
-               {{"leftArmSetting", Arm(setting.leftArmSetting)}, {"rightArmSetting", Arm(setting.rightArmSetting)}}}};
+               {{"leftArmSetting", Arm(setting.leftArmSetting)}, {"rightArmSetting", Arm(setting.rightArmSetting)}}},
+              {"oneByOneSettings", OneByOne(setting, steps)}};
   if (recipe.fingerPosTargetMatchingRate)
     figure["fingerPosTargetMatchingRate"] = Number(*recipe.fingerPosTargetMatchingRate);
   if (recipe.shadowFillTargetMatchingRate)

@@ -24,12 +24,27 @@ struct ContentPaths {
   static std::string Figure(const std::string& figure) { return "figures/" + figure + ".json"; }
   static std::string Shadow(const std::string& figure) { return "shadows/" + figure + ".png"; }
   static std::string LowResShadow(const std::string& figure) { return "shadows/" + figure + "_low.png"; }
+  // One-by-one step `number` (from 1) of a figure.
+  static std::string StepShadow(const std::string& figure, int number) {
+    return "shadows/" + figure + "_step" + std::to_string(number) + ".png";
+  }
+  static std::string LowResStepShadow(const std::string& figure, int number) {
+    return "shadows/" + figure + "_step" + std::to_string(number) + "_low.png";
+  }
   static std::string Subject(const std::string& subject) { return "subjects/" + subject + ".json"; }
   static std::string Sticker(const std::string& subject) { return "stickers/" + subject + ".png"; }
   static std::string Outline(const std::string& subject) { return "stickers/" + subject + "_outline.png"; }
   static std::string Pack(const std::string& pack) { return "packs/" + pack + ".json"; }
   static std::string Icon(const std::string& pack) { return "icons/" + pack + ".png"; }
   static std::string Sound(const std::string& sound) { return "sounds/" + sound + ".wav"; }
+};
+
+// One step of a figure's one-by-one mode, as it is written.
+struct BakedStep {
+  game::HandSide hand = game::HandSide::Left;
+  int finger = 0;
+  engine::Vector3 targetPos{0.0f};  // hand-local
+  std::string shadow;               // the silhouette shown, relative to the content folder
 };
 
 class ContentWriter {
@@ -42,7 +57,9 @@ class ContentWriter {
   // Empties the folders the baker owns, creating them as needed.
   void Prepare();
 
-  void WriteFigure(const FigureRecipe& recipe, const game::FigureSetting& setting);
+  // The one-by-one mode starts both arms as the figure does.
+  void WriteFigure(const FigureRecipe& recipe, const game::FigureSetting& setting,
+                   const std::vector<BakedStep>& steps);
   void WriteSubject(const std::string& subject, const std::vector<std::string>& figures);
   void WritePack(const PackRecipe& pack);
   void WriteImage(const std::string& relative, const engine::Texture2D& image);

@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 
 #include "app/tools/figure_baker/baking_stage.h"
-#include "app/tools/figure_baker/content_writer.h"
 #include "app/tools/figure_baker/png_writer.h"
 #include "app/tools/figure_baker/silhouette.h"
 #include "app/tools/figure_baker/sticker_painter.h"
+#include "game/content/shadow_figure.h"
 #include "game/core/game_manager.h"
 #include "game/shadow/render_texture_comparer.h"
 
@@ -112,7 +112,7 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
   const std::optional<game::FigureSetting> setting = stage.PoseFigure(recipe, errors);
   if (!setting) return std::nullopt;
 
-  stage.Render(*setting, BakingStage::Pose::Target, true);
+  stage.Render(*setting, BakingStage::AllFingers(), BakingStage::Picture::Target);
   // The IK reaches every posed tip, so the silhouette is the one a perfectly
   // placed hand throws; anything else is a fault of the rig or the baker.
   const float miss = stage.LargestMissOfTargetPose(*setting);
@@ -122,28 +122,89 @@ std::optional<engine::Texture2D> FigureBaker::BakeFigure(const FigureRecipe& rec
     return std::nullopt;
   }
   const engine::Texture2D lowRes = stage.lowRes().contents();
-  engine::Texture2D display = stage.display().contents();
+  const engine::Texture2D target = stage.target().contents();
   if (Silhouette(lowRes, setup_.shadowColor, setup_.lightColor).bounds().empty()) {
     errors.push_back(engine::DataError{recipe.file, "", "the target pose throws no shadow on the rendered wall"});
     return std::nullopt;
   }
+  // The sticker and the preview are drawn from the detailed wall-sized render.
+  stage.Render(*setting, BakingStage::AllFingers(), BakingStage::Picture::Wall);
+  engine::Texture2D wall = stage.wall().contents();
 
   // The game primes its comparer on the start pose and waits while it reads
   // no difference: a start the comparer cannot tell from the target never plays.
-  stage.Render(*setting, BakingStage::Pose::Start, !folders_.previews.empty());
-  if (!folders_.previews.empty()) WritePreview(recipe.name, display, stage.display().contents(), errors);
+  const bool previews = !folders_.previews.empty();
+  stage.Render(*setting, BakingStage::NoFinger(),
+               previews ? BakingStage::Picture::Wall : BakingStage::Picture::None);
+  if (previews) WritePreview(recipe.name, wall, stage.wall().contents(), errors);
   game::RenderTextureComparer comparer(&stage.lowRes(), &lowRes, game::GameManager::PIXEL_DIFFERENT_THRESHOLD);
-  if (comparer.GetTextureDifference() <= 0.0f) {
+  const float startDifference = comparer.GetTextureDifference();
+  if (startDifference <= 0.0f) {
     errors.push_back(engine::DataError{recipe.file, "",
                                        "expected a start pose whose shadow differs from the target's, found the same "
                                        "shadow: move the controllable fingers further"});
     return std::nullopt;
   }
+  if (!EveryFingerShows(recipe, *setting, stage, lowRes, startDifference, errors)) return std::nullopt;
 
-  writer.WriteImage(ContentPaths::Shadow(recipe.name), display);
+  const std::vector<BakedStep> steps = BakeSteps(recipe, *setting, stage, writer);
+  writer.WriteImage(ContentPaths::Shadow(recipe.name), target);
   writer.WriteImage(ContentPaths::LowResShadow(recipe.name), lowRes);
-  writer.WriteFigure(recipe, *setting);
-  return display;
+  writer.WriteFigure(recipe, *setting, steps);
+  return wall;
+}
+
+bool FigureBaker::EveryFingerShows(const FigureRecipe& recipe, const game::FigureSetting& setting, BakingStage& stage,
+                                   const engine::Texture2D& target, float startDifference,
+                                   std::vector<engine::DataError>& errors) const {
+  const float solvedAt = recipe.shadowFillTargetMatchingRate.value_or(game::ShadowFigure::DEFAULT_TARGET_MATCHING_RATE);
+  // A finger's share of the start's difference is what the match rate loses
+  // while it stays at its start. Twice the rate's slack means that a finger
+  // placed no better than halfway still leaves the figure unsolved.
+  const float leastShare = 2.0f * (1.0f - solvedAt);
+  game::RenderTextureComparer comparer(&stage.lowRes(), &target, game::GameManager::PIXEL_DIFFERENT_THRESHOLD);
+  bool shows = true;
+  for (const StepFinger& finger : recipe.steps) {
+    FingersOnTarget others = BakingStage::AllFingers();
+    others[static_cast<std::size_t>(finger.hand)].reset(static_cast<std::size_t>(finger.finger));
+    stage.Render(setting, others, BakingStage::Picture::None);
+    const float share = comparer.GetTextureDifference() / startDifference;
+    if (share >= leastShare) continue;
+    shows = false;
+    errors.push_back(engine::DataError{
+        recipe.file,
+        fmt::format("{0}.fingers.{1}", recipe.hand(finger.hand).field,
+                    kFingerKeys[static_cast<std::size_t>(finger.finger)]),
+        fmt::format("expected a finger whose move makes at least {0:.2f}% of the shadow's difference (twice what "
+                    "the figure's rate of {1} forgives), found {2:.2f}%: a sloppy placement of it would pass; give "
+                    "it a longer move, or one its shadow is not hidden by the rest",
+                    leastShare * 100.0f, solvedAt, share * 100.0f)});
+  }
+  return shows;
+}
+
+std::vector<BakedStep> FigureBaker::BakeSteps(const FigureRecipe& recipe, const game::FigureSetting& setting,
+                                              BakingStage& stage, ContentWriter& writer) const {
+  const std::vector<StepFinger>& order = recipe.steps;
+  std::vector<BakedStep> steps;
+  FingersOnTarget onTarget = BakingStage::NoFinger();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const StepFinger& finger = order[i];
+    onTarget[static_cast<std::size_t>(finger.hand)].set(static_cast<std::size_t>(finger.finger));
+    const game::HandPose& pose = setting.GetArmSetting(finger.hand).targetPose;
+    BakedStep step{finger.hand, finger.finger, pose.GetTarget(finger.finger), ContentPaths::Shadow(recipe.name)};
+    // With every controllable finger on target the step's silhouette is the
+    // figure's own: the game loads one picture for both.
+    if (i + 1 < order.size()) {
+      const int number = static_cast<int>(i) + 1;
+      stage.Render(setting, onTarget, BakingStage::Picture::Target);
+      step.shadow = ContentPaths::StepShadow(recipe.name, number);
+      writer.WriteImage(step.shadow, stage.target().contents());
+      writer.WriteImage(ContentPaths::LowResStepShadow(recipe.name, number), stage.lowRes().contents());
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
 }
 
 }  // namespace tools

@@ -1,7 +1,10 @@
 // FigureBaker: bakes the recipes into the content the game loads. For each
 // figure it poses the game's hands (BakingStage), renders the target
-// silhouette at display and low resolution, checks that the start differs
-// from the target as the game's comparer sees it, and writes the figure; for
+// silhouette at the target pictures' size and at low resolution, checks that
+// the start differs from the target as the game's comparer sees it and that
+// no controllable finger can be left at its start, bakes the one-by-one steps
+// (one per controllable finger, each with its silhouette: the fingers of the
+// steps so far on target, the rest at their start), and writes the figure; for
 // each subject the sticker and outline from its last figure's silhouette and
 // its sound; for each pack its icon (its first subject's silhouette in the
 // pack's colour) and the pack.
@@ -11,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/tools/figure_baker/content_writer.h"
 #include "app/tools/figure_baker/recipe_reader.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/data/data_error.h"
@@ -18,7 +22,6 @@
 
 namespace tools {
 
-class ContentWriter;
 class BakingStage;
 
 class FigureBaker {
@@ -42,10 +45,21 @@ class FigureBaker {
   void Bake(const Recipes& recipes, std::vector<engine::DataError>& errors) const;
 
  private:
-  // The display silhouette of the figure's target pose, or nothing when it
+  // The wall-sized silhouette of the figure's target pose, or nothing when it
   // cannot be baked.
   std::optional<engine::Texture2D> BakeFigure(const FigureRecipe& recipe, BakingStage& stage, ContentWriter& writer,
                                               std::vector<engine::DataError>& errors) const;
+  // False, with a problem for each, when some controllable finger left at its
+  // start still lets the figure be solved by the shadow: its shadow hardly
+  // shows to the comparer. `target` is the low-resolution target and
+  // `startDifference` the comparer's reading of the start.
+  bool EveryFingerShows(const FigureRecipe& recipe, const game::FigureSetting& setting, BakingStage& stage,
+                        const engine::Texture2D& target, float startDifference,
+                        std::vector<engine::DataError>& errors) const;
+  // Writes the silhouettes of every step but the last, whose silhouette is
+  // the figure's.
+  std::vector<BakedStep> BakeSteps(const FigureRecipe& recipe, const game::FigureSetting& setting,
+                                   BakingStage& stage, ContentWriter& writer) const;
   void WritePreview(const std::string& figure, const engine::Texture2D& target, const engine::Texture2D& start,
                     std::vector<engine::DataError>& errors) const;
 

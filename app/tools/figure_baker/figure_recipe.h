@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -13,6 +14,10 @@
 #include "game/content/hand_side.h"
 
 namespace tools {
+
+// How a recipe names the fingers, thumb first.
+inline constexpr std::array<std::string_view, game::kFingerCount> kFingerKeys{"thumb", "index", "middle", "ring",
+                                                                              "pinkie"};
 
 // Where one fingertip is in one pose.
 struct FingerPlacement {
@@ -62,6 +67,13 @@ struct HandRecipe {
   std::string field;                                     // "left" or "right"
 };
 
+// One controllable finger, as a step of the one-by-one mode brings it in.
+struct StepFinger {
+  game::HandSide hand = game::HandSide::Left;
+  int finger = 0;
+  bool operator==(const StepFinger&) const = default;
+};
+
 struct FigureRecipe {
   std::string name;  // the file's stem, the figure's name
   std::string file;  // relative to the recipes folder, for messages
@@ -72,6 +84,9 @@ struct FigureRecipe {
   std::optional<float> fingerPosTargetMatchingRate;
   std::optional<float> shadowFillTargetMatchingRate;
   std::string sound;  // the name of a generated sound
+  // Every controllable finger once, in the order the one-by-one mode brings
+  // them in.
+  std::vector<StepFinger> steps;
 
   const HandRecipe& hand(game::HandSide side) const { return side == game::HandSide::Left ? left : right; }
 };

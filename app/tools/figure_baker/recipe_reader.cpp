@@ -22,8 +22,6 @@ using engine::JsonReader;
 
 namespace {
 
-constexpr std::array<std::string_view, game::kFingerCount> kFingerKeys{"thumb", "index", "middle", "ring", "pinkie"};
-
 // ---- Files -----------------------------------------------------------------------
 
 // Every JSON file under folder/kind, relative to `folder`, ordered by path.
@@ -166,6 +164,44 @@ HandRecipe ReadHand(const JsonReader* json, game::HandSide side) {
   return hand;
 }
 
+// The one-by-one order: as `steps` lists the controllable fingers, written
+// "left.index", or else the left hand's before the right's, thumb first.
+std::vector<StepFinger> ReadSteps(const JsonReader& json, const FigureRecipe& figure) {
+  std::vector<StepFinger> controllable;
+  for (const HandRecipe* hand : {&figure.left, &figure.right})
+    for (std::size_t f = 0; f < hand->fingers.size(); ++f)
+      if (hand->fingers[f].control)
+        controllable.push_back(
+            {hand == &figure.left ? game::HandSide::Left : game::HandSide::Right, static_cast<int>(f)});
+  const std::optional<std::vector<std::string>> written = json.ReadStringList("steps", FieldPresence::Optional);
+  if (!written) return controllable;
+
+  std::vector<StepFinger> steps;
+  for (std::size_t i = 0; i < written->size(); ++i) {
+    const std::string& name = (*written)[i];
+    const std::string field = fmt::format("steps[{0}]", i);
+    std::optional<StepFinger> named;
+    for (const StepFinger& finger : controllable)
+      if (name == fmt::format("{0}.{1}", figure.hand(finger.hand).field,
+                              kFingerKeys[static_cast<std::size_t>(finger.finger)]))
+        named = finger;
+    if (!named) {
+      json.AddError(field, fmt::format("expected a controllable finger written as \"left.index\", found \"{0}\"", name));
+    } else if (std::find(steps.begin(), steps.end(), *named) != steps.end()) {
+      json.AddError(field, fmt::format("expected each finger once, found \"{0}\" again", name));
+    } else {
+      steps.push_back(*named);
+    }
+  }
+  for (const StepFinger& finger : controllable) {
+    if (std::find(steps.begin(), steps.end(), finger) == steps.end())
+      json.AddError("steps", fmt::format("expected every controllable finger, found no \"{0}.{1}\"",
+                                         figure.hand(finger.hand).field,
+                                         kFingerKeys[static_cast<std::size_t>(finger.finger)]));
+  }
+  return steps;
+}
+
 FigureRecipe ReadFigure(const JsonReader& json, const fs::path& file) {
   FigureRecipe figure;
   figure.name = file.stem().string();
@@ -181,6 +217,7 @@ FigureRecipe ReadFigure(const JsonReader& json, const fs::path& file) {
   figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", FieldPresence::Optional);
   figure.sound = json.ReadString("sound", FieldPresence::Optional, "the name of a generated sound")
                      .value_or("Subject_" + figure.subject);
+  figure.steps = ReadSteps(json, figure);
 
   const auto controllable = [](const HandRecipe& hand) {
     return std::count_if(hand.fingers.begin(), hand.fingers.end(), [](const FingerRecipe& f) { return f.control; });

@@ -4,15 +4,21 @@
 // A circle drags its fingertip's IK target across a plane of constant depth,
 // so each controllable fingertip must start at its target's depth; the start
 // must differ from the target as the comparer sees it (the game waits until
-// it does), and the target pose must solve the figure.
+// it does), and the target pose must solve the figure. The one-by-one mode
+// brings the controllable fingers in one step each, and every step's
+// silhouette is the shadow the hands throw once that step is done.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/image_file.h"
 #include "engine/graphics/render_texture.h"
 #include "game/content/content_loader.h"
 #include "game/content/shadow_animal.h"
@@ -65,6 +71,23 @@ class BakedContentTest : public engine::testing::EngineTest {
       const ArmSetting& arm = figure.figureSetting.GetArmSetting(side);
       hands->GetHand(side)->Init(arm.initialSetting, &arm.targetPose, true);
     }
+  }
+
+  // Both hands as the one-by-one mode starts them, at once.
+  void StartOneByOne(const OneByOneSettings& oneByOne) {
+    hands->GetHand(HandSide::Left)->Init(oneByOne.leftInitialPose, nullptr, true);
+    hands->GetHand(HandSide::Right)->Init(oneByOne.rightInitialPose, nullptr, true);
+  }
+
+  // The comparer's picture of a step: it lies beside the step's silhouette,
+  // its name ending in "_low".
+  static std::optional<engine::Texture2D> LowResOf(const OneByOneStep& step) {
+    const std::filesystem::path file =
+        std::filesystem::path(KAGEE_BAKED_CONTENT) / "shadows" / (step.targetShadowTexture->name() + "_low.png");
+    std::string error;
+    std::optional<engine::Texture2D> picture = engine::LoadImageFile(file, error);
+    EXPECT_TRUE(picture) << error;
+    return picture;
   }
 
   testing::BakedContent content;
@@ -121,6 +144,84 @@ TEST_F(BakedContentTest, EveryFigureStartsUnsolvedAndIsSolvedByItsTargetPose) {
     const float rate = initialDifference > 0.0f ? 1.0f - comparer.GetTextureDifference() / initialDifference : 0.0f;
     EXPECT_EQ(rate, 1.0f);
     EXPECT_GE(rate, figure->targetMatchingRate());
+  }
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
+}
+
+TEST_F(BakedContentTest, TargetSilhouettesHaveTheSizeOfTheTargetPictures) {
+  for (const ShadowFigure* figure : library->figures()) {
+    SCOPED_TRACE(figure->name());
+    const engine::Texture2D& picture = *figure->targetShadowTexture->texture();
+    EXPECT_EQ(picture.width(), setup->targetPictureWidth);
+    EXPECT_EQ(picture.height(), setup->targetPictureHeight);
+  }
+}
+
+// One step per controllable finger, each finger once, toward its target,
+// with both hands starting as the figure does.
+TEST_F(BakedContentTest, EveryFigureBringsInEachControllableFingerInAStepOfItsOwn) {
+  for (const ShadowFigure* figure : library->figures()) {
+    SCOPED_TRACE(figure->name());
+    ASSERT_TRUE(figure->oneByOneSettings);
+    const OneByOneSettings& oneByOne = *figure->oneByOneSettings;
+    ASSERT_EQ(oneByOne.steps.size(), static_cast<std::size_t>(figure->GetNbControllers()));
+    std::set<std::pair<HandSide, Finger>> fingers;
+    for (const OneByOneStep& step : oneByOne.steps) {
+      const ArmSetting& arm = figure->figureSetting.GetArmSetting(step.hand);
+      const int f = static_cast<int>(step.finger);
+      EXPECT_TRUE(arm.initialSetting.handControl->IsControllable(f)) << "finger " << f;
+      EXPECT_TRUE(fingers.emplace(step.hand, step.finger).second) << "finger " << f << " twice";
+      EXPECT_EQ(step.targetPos, arm.targetPose.GetTarget(f));
+      const engine::Texture2D& picture = *step.targetShadowTexture->texture();
+      EXPECT_EQ(picture.width(), setup->targetPictureWidth);
+      EXPECT_EQ(picture.height(), setup->targetPictureHeight);
+    }
+    for (const HandSide side : kSides) {
+      const ArmInitialSetting& figureStart = figure->figureSetting.GetArmSetting(side).initialSetting;
+      const ArmInitialSetting& stepsStart = side == HandSide::Left ? oneByOne.leftInitialPose : oneByOne.rightInitialPose;
+      EXPECT_EQ(stepsStart.armPosition, figureStart.armPosition);
+      EXPECT_EQ(stepsStart.armRotation, figureStart.armRotation);
+      EXPECT_EQ(stepsStart.wristRotation, figureStart.wristRotation);
+      for (int f = 0; f < kFingerCount; ++f)
+        EXPECT_EQ(stepsStart.initialPose->GetTarget(f), figureStart.initialPose->GetTarget(f)) << "finger " << f;
+    }
+    EXPECT_EQ(oneByOne.steps.back().targetShadowTexture, figure->targetShadowTexture)
+        << "with every finger in, the step's silhouette is the figure's";
+  }
+}
+
+// Played through the real hands from the one-by-one start, each step done
+// throws exactly its step's low-resolution silhouette, which the comparer
+// tells from the one before it; the first step's silhouette is not the last's.
+TEST_F(BakedContentTest, EachStepDoneThrowsItsOwnSilhouette) {
+  BuildStage();
+  for (const ShadowFigure* figure : library->figures()) {
+    SCOPED_TRACE(figure->name());
+    const std::vector<OneByOneStep>& steps = figure->oneByOneSettings->steps;
+    StartOneByOne(*figure->oneByOneSettings);
+    Step();
+    engine::Texture2D before = lowRes->contents();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "step " << i + 1);
+      const std::optional<engine::Texture2D> silhouette = LowResOf(steps[i]);
+      ASSERT_TRUE(silhouette);
+      ASSERT_EQ(silhouette->width(), setup->lowResWidth);
+      ASSERT_EQ(silhouette->height(), setup->lowResHeight);
+      hands->GetHand(steps[i].hand)->SetTargetPosition(static_cast<int>(steps[i].finger), steps[i].targetPos);
+      Step();
+      EXPECT_EQ(RenderTextureComparer(&*lowRes, &*silhouette, GameManager::PIXEL_DIFFERENT_THRESHOLD)
+                    .GetTextureDifference(),
+                0.0f);
+      EXPECT_GT(RenderTextureComparer(&*lowRes, &before, GameManager::PIXEL_DIFFERENT_THRESHOLD)
+                    .GetTextureDifference(),
+                0.0f)
+          << "the step changes nothing the comparer sees";
+      before = lowRes->contents();
+    }
+    if (steps.size() > 1) {
+      EXPECT_NE(steps.front().targetShadowTexture->texture()->pixels32(),
+                steps.back().targetShadowTexture->texture()->pixels32());
+    }
   }
   for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
 }
