@@ -137,7 +137,7 @@ TextStyle StyleOf(const Text& text) {
 
 }  // namespace
 
-CanvasPass::CanvasPass() : batch_(std::make_unique<QuadBatch>()), particles_(std::make_unique<ParticlePass>()) {}
+CanvasPass::CanvasPass(ParticlePass& particles) : batch_(std::make_unique<QuadBatch>()), particles_(particles) {}
 
 CanvasPass::~CanvasPass() = default;
 
@@ -233,7 +233,7 @@ void CanvasPass::DrawParticles(const ParticleSystem& system, const Matrix4& canv
   const Vector3 up(canvasToWorld[1]);
   if (glm::length(right) <= 0.0f || glm::length(up) <= 0.0f) return;  // a canvas scaled to nothing shows nothing
   batch_->End();  // what lies under the particles goes down first
-  particles_->Draw(system, {view.viewProjection, glm::normalize(right), glm::normalize(up), view.depthTested},
+  particles_.Draw(system, {view.viewProjection, glm::normalize(right), glm::normalize(up), view.depthTested},
                    textures);
   batch_->Begin(view.viewProjection, view.depthTested ? QuadBatch::Depth::Tested : QuadBatch::Depth::Ignored);
 }

@@ -57,7 +57,9 @@ class TextureCache;
 
 class CanvasPass {
  public:
-  CanvasPass();
+  // `particles` draws the particle systems below canvases; the renderer's own
+  // pass, shared, so its shaders are built once.
+  explicit CanvasPass(ParticlePass& particles);
   ~CanvasPass();
   CanvasPass(const CanvasPass&) = delete;
   CanvasPass& operator=(const CanvasPass&) = delete;
@@ -102,7 +104,7 @@ class CanvasPass {
   void AddShape(const Color& color, const Vector3& worldOffset);
 
   std::unique_ptr<QuadBatch> batch_;
-  std::unique_ptr<ParticlePass> particles_;
+  ParticlePass& particles_;
   std::optional<FontAtlas> font_;
   Shape shape_;  // kept between graphics, so a steady frame reuses its room
   bool warnedNoFont_ = false;

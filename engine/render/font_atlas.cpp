@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -10,7 +11,12 @@
 namespace engine {
 namespace {
 
-constexpr int kAtlasSize = 1024;
+// The glyphs are packed into rows this wide, as many as they need up to the
+// square; the texture keeps only the rows used (about a third of it for the
+// bundled font), rounded up so that the first mip levels halve evenly.
+constexpr int kAtlasWidth = 1024;
+constexpr int kMostRows = 1024;
+constexpr int kRowMultiple = 64;
 
 struct CodepointRange {
   char32_t first;
@@ -50,9 +56,9 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
     return std::nullopt;
   }
 
-  std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasWidth) * kMostRows);
   stbtt_pack_context packer;
-  stbtt_PackBegin(&packer, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+  stbtt_PackBegin(&packer, coverage.data(), kAtlasWidth, kMostRows, 0, 1, nullptr);
   std::vector<std::vector<stbtt_packedchar>> packed;
   std::vector<stbtt_pack_range> ranges;
   for (const CodepointRange& range : kBakedRanges) packed.emplace_back(static_cast<std::size_t>(range.count));
@@ -67,23 +73,29 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
     return std::nullopt;
   }
 
+  int rowsUsed = 1;
+  for (const std::vector<stbtt_packedchar>& range : packed)
+    for (const stbtt_packedchar& c : range) rowsUsed = std::max(rowsUsed, static_cast<int>(c.y1));
+  const int rows = std::min((rowsUsed + kRowMultiple - 1) / kRowMultiple * kRowMultiple, kMostRows);
+
   FontAtlas atlas;
-  atlas.texture_ = Texture2D(file.stem().string(), kAtlasSize, kAtlasSize);
+  atlas.texture_ = Texture2D(file.stem().string(), kAtlasWidth, rows);
   // The packer writes rows from the top; textures keep them from the bottom.
-  for (int y = 0; y < kAtlasSize; ++y) {
-    for (int x = 0; x < kAtlasSize; ++x) {
-      const unsigned char alpha = coverage[static_cast<std::size_t>(y) * kAtlasSize + static_cast<std::size_t>(x)];
-      atlas.texture_.pixels32()[static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize + static_cast<std::size_t>(x)] =
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < kAtlasWidth; ++x) {
+      const unsigned char alpha = coverage[static_cast<std::size_t>(y) * kAtlasWidth + static_cast<std::size_t>(x)];
+      atlas.texture_.pixels32()[static_cast<std::size_t>(rows - 1 - y) * kAtlasWidth + static_cast<std::size_t>(x)] =
           Color32{255, 255, 255, alpha};
     }
   }
-  const float size = kAtlasSize;
+  const float width = kAtlasWidth;
+  const auto height = static_cast<float>(rows);
   for (std::size_t i = 0; i < kBakedRanges.size(); ++i) {
     for (int k = 0; k < kBakedRanges[i].count; ++k) {
       const stbtt_packedchar& c = packed[i][static_cast<std::size_t>(k)];
       Glyph glyph;
       glyph.quad = Rect::MinMaxRect(c.xoff, -c.yoff2, c.xoff2, -c.yoff);
-      glyph.uv = Rect::MinMaxRect(c.x0 / size, 1.0f - c.y1 / size, c.x1 / size, 1.0f - c.y0 / size);
+      glyph.uv = Rect::MinMaxRect(c.x0 / width, 1.0f - c.y1 / height, c.x1 / width, 1.0f - c.y0 / height);
       glyph.advance = c.xadvance;
       atlas.glyphs_.emplace(kBakedRanges[i].first + static_cast<char32_t>(k), glyph);
     }

@@ -72,7 +72,7 @@ Renderer::Renderer() {
   wall_ = std::make_unique<WallPass>();
   capsules_ = std::make_unique<CapsulePass>();
   particles_ = std::make_unique<ParticlePass>();
-  canvases_ = std::make_unique<CanvasPass>();
+  canvases_ = std::make_unique<CanvasPass>(*particles_);
 }
 
 Renderer::~Renderer() = default;

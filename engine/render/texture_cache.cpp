@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <bit>
 #include <cstring>
+#include <span>
 
 #include "engine/graphics/texture2d.h"
 
@@ -21,8 +24,45 @@ GLuint MakeTexture(TextureCache::Filter filter) {
   return handle;
 }
 
-bool SamePixels(const std::vector<Color32>& a, const std::vector<Color32>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Color32)) == 0;
+// One step of the fingerprint: takes in one 8-byte word. It is one-to-one in
+// the word and in the state, so two runs that differ in a single word end in
+// different states.
+std::uint64_t TakeIn(std::uint64_t state, std::uint64_t word) {
+  constexpr std::uint64_t kSpread = 0x87c37b91114253d5ULL;
+  constexpr std::uint64_t kScatter = 0x4cf5ad432745937fULL;
+  const std::uint64_t mixed = std::rotl(word * kSpread, 31) * kScatter;
+  return std::rotl(state ^ mixed, 27) * 5 + 0x52dce729ULL;
+}
+
+std::uint64_t WordAt(const unsigned char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// A fingerprint of the pixels, instead of a copy of them: pictures that
+// differ in one word of eight bytes always differ here, and any other change
+// is missed about once in 2^64. Four independent lanes keep the multipliers
+// busy, so a picture is read about as fast as comparing it with a copy was.
+std::uint64_t Fingerprint(std::span<const Color32> pixels) {
+  constexpr std::size_t kLanes = 4;
+  constexpr std::size_t kBlock = kLanes * sizeof(std::uint64_t);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+  const std::size_t size = pixels.size_bytes();
+  std::array<std::uint64_t, kLanes> lanes{1, 2, 3, 4};
+  std::size_t at = 0;
+  for (; at + kBlock <= size; at += kBlock)
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
+      lanes[lane] = TakeIn(lanes[lane], WordAt(bytes + at + lane * sizeof(std::uint64_t)));
+  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) lanes[0] = TakeIn(lanes[0], WordAt(bytes + at));
+  if (at < size) {
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes + at, size - at);
+    lanes[0] = TakeIn(lanes[0], rest);
+  }
+  std::uint64_t fingerprint = size;
+  for (const std::uint64_t lane : lanes) fingerprint = TakeIn(fingerprint, lane);
+  return fingerprint;
 }
 
 }  // namespace
@@ -39,15 +79,15 @@ unsigned int TextureCache::Acquire(const Texture2D& texture, Filter filter) {
   entry.usedThisFrame = true;
   if (added || entry.filter != filter) {
     if (entry.handle != 0) glDeleteTextures(1, &entry.handle);
-    entry = Entry{MakeTexture(filter), 0, 0, filter, {}, true};
+    entry = Entry{MakeTexture(filter), 0, 0, filter, 0, true};
   }
-  if (entry.width != texture.width() || entry.height != texture.height() ||
-      !SamePixels(entry.uploaded, texture.pixels32()))
-    Upload(entry, texture);
+  const std::uint64_t fingerprint = Fingerprint(texture.pixels32());
+  if (entry.width != texture.width() || entry.height != texture.height() || entry.fingerprint != fingerprint)
+    Upload(entry, texture, fingerprint);
   return entry.handle;
 }
 
-void TextureCache::Upload(Entry& entry, const Texture2D& texture) {
+void TextureCache::Upload(Entry& entry, const Texture2D& texture, std::uint64_t fingerprint) {
   glBindTexture(GL_TEXTURE_2D, entry.handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // Texture2D rows run from the bottom up, as GL's do: no flip is needed.
@@ -61,7 +101,7 @@ void TextureCache::Upload(Entry& entry, const Texture2D& texture) {
   if (entry.filter == Filter::LinearMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   entry.width = texture.width();
   entry.height = texture.height();
-  entry.uploaded = texture.pixels32();
+  entry.fingerprint = fingerprint;
   ++uploadCount_;
 }
 

@@ -1,16 +1,14 @@
 // TextureCache: the GPU copies of the CPU textures drawn this frame. A texture
 // is uploaded the first time it is drawn and again in each frame its pixels
 // changed (the shadow picture changes every frame the hands move; a sprite
-// never does). Changes are found by comparing with the pixels last uploaded,
-// so nothing has to remember to mark a texture dirty. Copies not drawn in a
-// frame are freed at its end.
+// never does). Changes are found by comparing the pixels with a fingerprint of
+// those last uploaded, so nothing has to remember to mark a texture dirty,
+// and no second CPU copy of any picture is kept. Copies not drawn in a frame
+// are freed at its end.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
-
-#include "engine/math/color.h"
 
 namespace engine {
 
@@ -42,11 +40,11 @@ class TextureCache {
     int width = 0;
     int height = 0;
     Filter filter = Filter::Linear;
-    std::vector<Color32> uploaded;
+    std::uint64_t fingerprint = 0;  // of the pixels last uploaded
     bool usedThisFrame = false;
   };
 
-  void Upload(Entry& entry, const Texture2D& texture);
+  void Upload(Entry& entry, const Texture2D& texture, std::uint64_t fingerprint);
 
   std::unordered_map<const Texture2D*, Entry> entries_;
   unsigned int white_ = 0;
