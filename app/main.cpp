@@ -4,6 +4,7 @@
 //   kagee --headless [--seconds N]           the same scenes with no window, N game seconds
 //   kagee --screenshot FILE --at SECONDS     renders (offscreen when there is no display) and
 //                                            saves the frame at that game time as a PNG
+//                                            (with --autoplay N, a moment of the bot's play)
 //   kagee --autoplay N [--headless]          a bot plays N figures through touches and
 //                                            prints one line per figure and a summary
 //
@@ -92,11 +93,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitStatus) {
       app.add_option("--screenshot", options.screenshot, "Save the frame shown at --at seconds as a PNG, then exit");
   CLI::Option* at = app.add_option("--at", options.screenshotAt, "The game time of the screenshot, in seconds")
                         ->check(CLI::NonNegativeNumber);
-  CLI::Option* autoplay = app.add_option("--autoplay", options.autoplayFigures,
-                                         "A bot plays this many figures "
-                                         "through touches, then the game exits")
-                              ->check(CLI::PositiveNumber);
-  screenshot->needs(at)->excludes(headless)->excludes(autoplay);
+  app.add_option("--autoplay", options.autoplayFigures,
+                 "A bot plays this many figures through touches, then the game exits")
+      ->check(CLI::PositiveNumber);
+  screenshot->needs(at)->excludes(headless);
   at->needs(screenshot);
   try {
     app.parse(argc, argv);
@@ -119,7 +119,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitStatus) {
 struct AssetFolders {
   fs::path scenes;
   fs::path fonts;
+  fs::path animations;
   fs::path content;
+  fs::path sounds;
 };
 
 std::optional<fs::path> FindUpwards(fs::path from, const fs::path& marker) {
@@ -151,7 +153,9 @@ std::optional<AssetFolders> FindAssets(std::string& error) {
         "cannot find the baked content (assets/content/packs): build the "
         "game first\n";
   if (!authored || !baked) return std::nullopt;
-  return AssetFolders{*authored / "assets" / "scenes", *authored / "assets" / "fonts", *baked / "assets" / "content"};
+  return AssetFolders{*authored / "assets" / "scenes", *authored / "assets" / "fonts",
+                      *authored / "assets" / "animations", *baked / "assets" / "content",
+                      *baked / "assets" / "sounds"};
 }
 
 // ============================================================================
@@ -305,6 +309,8 @@ bool TakeScreenshot(Window& window, double at, const fs::path& file) {
 // A headless bot that has not finished its figures in this many game seconds
 // each is stuck; the run ends and the summary says how far it came.
 constexpr double kAutoplaySecondsPerFigure = 120.0;
+// The player's balance in the stored settings.
+constexpr const char* kStoredCoinsKey = "currency";
 // What the bot plays when the player asked for a window and none could open.
 constexpr int kFiguresShownWithoutDisplay = 3;
 
@@ -329,11 +335,15 @@ bool PrintSummary(const game::scenes::AutoplayBot* bot, int asked) {
     seconds += r.seconds;
   }
   const int coins = results.empty() ? startCoins : results.back().coins;
+  // The coins the bot saw paid out must be the player's saved balance (a new
+  // player who was never paid has the start balance, stored or not).
+  const int stored = engine::StoredSettings::GetInt(kStoredCoinsKey, startCoins);
   std::printf(
       "autoplay: %d of %d figures solved in %.1f s of play, %+d coins "
-      "(%d in all)\n",
-      solved, asked, seconds, coins - startCoins, coins);
-  return solved == asked;
+      "(%d in all, %d stored)\n",
+      solved, asked, seconds, coins - startCoins, coins, stored);
+  if (stored != coins) std::printf("autoplay: the stored balance is not the one the game showed\n");
+  return solved == asked && stored == coins;
 }
 
 }  // namespace
@@ -356,7 +366,7 @@ int main(int argc, char** argv) {
   }
   OpenPlayerData(*options);
   const std::unique_ptr<game::scenes::GameSceneAssets> assets =
-      game::scenes::GameSceneAssets::Load({folders->scenes, folders->content}, error);
+      game::scenes::GameSceneAssets::Load({folders->scenes, folders->content, folders->animations, folders->sounds}, error);
   if (!assets) {
     engine::log::Error("The game cannot start on its assets:\n{0}", error);
     std::fprintf(stderr, "The game cannot start on its assets:\n%s", error.c_str());
@@ -413,7 +423,9 @@ int main(int argc, char** argv) {
     engine::log::Info("Running headless for {0} s", seconds);
     RunHeadless(seconds, botDone);
   }
-  if (autoplay && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures)) exitStatus = 1;
+  // A screenshot of the bot's play ends before its figures do: it has no summary.
+  if (autoplay && !screenshot && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures))
+    exitStatus = 1;
 
   // ---- Tear-down ---------------------------------------------------------------
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,24 @@ std::vector<Vector2> StarCorners(const Vector2& centre, float outer, float inner
     corners.push_back(centre + radius * Vector2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))));
   }
   return corners;
+}
+
+// The corners of a wedge from `centre` between two angles (degrees,
+// anticlockwise from +x), reaching `reach` out: cut from a round shape, it
+// leaves an arc.
+std::vector<Vector2> Wedge(const Vector2& centre, float fromDegrees, float toDegrees, float reach) {
+  std::vector<Vector2> corners{centre};
+  constexpr int kSteps = 4;  // enough that the wedge's far edge stays outside `reach`
+  for (int i = 0; i <= kSteps; ++i) {
+    const double angle = (fromDegrees + (toDegrees - fromDegrees) * i / kSteps) * std::numbers::pi / 180.0;
+    corners.push_back(centre + reach * Vector2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))));
+  }
+  return corners;
+}
+
+Vector2 OnCircle(const Vector2& centre, float radius, float degrees) {
+  const double angle = degrees * std::numbers::pi / 180.0;
+  return centre + radius * Vector2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
 }
 
 }  // namespace
@@ -156,6 +175,106 @@ std::shared_ptr<const Sprite> SpriteFactory::PointingHand(int size) {
       },
       kPointerEdge);
   return painter.Finish(fmt::format("PointingHand{0}", size));
+}
+
+
+std::shared_ptr<const Sprite> SpriteFactory::Gear(int size) {
+  CheckSize("Gear", size, size);
+  SpritePainter painter(size, size);
+  const float u = size / 16.0f;
+  const Vector2 centre(8.0f * u);
+  constexpr int kTeeth = 8;
+  painter.Fill(
+      [&](const Vector2& p) {
+        float gear = shape::Circle(p, centre, 5.2f * u);
+        for (int i = 0; i < kTeeth; ++i) {
+          const float degrees = 360.0f * static_cast<float>(i) / kTeeth + 22.5f;
+          gear = shape::Union(gear, shape::Stadium(p, OnCircle(centre, 4.0f * u, degrees),
+                                                   OnCircle(centre, 6.3f * u, degrees), 1.2f * u));
+        }
+        return shape::Subtract(gear, shape::Circle(p, centre, 2.3f * u));
+      },
+      kWhite);
+  return painter.Finish(fmt::format("Gear{0}", size));
+}
+
+std::shared_ptr<const Sprite> SpriteFactory::CircularArrow(int size) {
+  CheckSize("CircularArrow", size, size);
+  SpritePainter painter(size, size);
+  const float u = size / 16.0f;
+  const Vector2 centre(8.0f * u, 7.6f * u);
+  const float radius = 4.8f * u;
+  // The arc leaves a gap at the top right; the head stands at the gap's
+  // right end, pointing on round the circle into it.
+  constexpr float kGapFrom = 40.0f;
+  constexpr float kGapTo = 110.0f;
+  const std::vector<Vector2> gap = Wedge(centre, kGapFrom, kGapTo, 12.0f * u);
+  const Vector2 end = OnCircle(centre, radius, kGapFrom);
+  const Vector2 outward = OnCircle(Vector2(0.0f), 1.0f, kGapFrom);
+  const Vector2 along(-outward.y, outward.x);
+  const std::vector<Vector2> head{end + outward * 2.6f * u, end + along * 3.2f * u, end - outward * 2.6f * u};
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float band = std::abs(shape::Circle(p, centre, radius)) - 0.95f * u;
+        return shape::Union(shape::Subtract(band, shape::Polygon(p, gap)), shape::Polygon(p, head));
+      },
+      kWhite);
+  return painter.Finish(fmt::format("CircularArrow{0}", size));
+}
+
+std::shared_ptr<const Sprite> SpriteFactory::Speaker(int size, bool on) {
+  CheckSize("Speaker", size, size);
+  SpritePainter painter(size, size);
+  const float u = size / 16.0f;
+  const std::vector<Vector2> cone{{4.8f * u, 6.0f * u}, {8.6f * u, 2.8f * u}, {8.6f * u, 13.2f * u}, {4.8f * u, 10.0f * u}};
+  const Vector2 waveCentre(8.0f * u, 8.0f * u);
+  const std::vector<Vector2> rightSide = Wedge(waveCentre, -50.0f, 50.0f, 12.0f * u);
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float body = shape::RoundedBox(p, {3.6f * u, 8.0f * u}, {1.8f * u, 2.0f * u}, 0.5f * u);
+        const float speaker = shape::Union(body, shape::Polygon(p, cone));
+        if (on) {
+          const float inner = std::abs(shape::Circle(p, waveCentre, 3.2f * u)) - 0.65f * u;
+          const float outer = std::abs(shape::Circle(p, waveCentre, 5.6f * u)) - 0.65f * u;
+          return shape::Union(speaker, shape::Intersect(shape::Union(inner, outer), shape::Polygon(p, rightSide)));
+        }
+        const float cross = shape::Union(shape::Stadium(p, {10.8f * u, 5.8f * u}, {14.6f * u, 10.2f * u}, 0.75f * u),
+                                         shape::Stadium(p, {10.8f * u, 10.2f * u}, {14.6f * u, 5.8f * u}, 0.75f * u));
+        return shape::Union(speaker, cross);
+      },
+      kWhite);
+  return painter.Finish(fmt::format("Speaker{0}{1}", on ? "On" : "Off", size));
+}
+
+std::shared_ptr<const Sprite> SpriteFactory::Vibration(int size, bool on) {
+  CheckSize("Vibration", size, size);
+  SpritePainter painter(size, size);
+  const float u = size / 16.0f;
+  const Vector2 centre(8.0f * u);
+  // A zigzag of short strokes beside the phone, at x and, mirrored, at 16 - x.
+  const auto zigzag = [u](const Vector2& p, float x, float swing) {
+    const float ys[] = {4.8f, 6.4f, 8.0f, 9.6f, 11.2f};
+    float lines = std::numeric_limits<float>::max();
+    for (int i = 0; i + 1 < 5; ++i) {
+      const float from = i % 2 == 0 ? x : x + swing;
+      const float to = i % 2 == 0 ? x + swing : x;
+      lines = shape::Union(lines, shape::Stadium(p, {from * u, ys[i] * u}, {to * u, ys[i + 1] * u}, 0.5f * u));
+    }
+    return lines;
+  };
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float phone = std::abs(shape::RoundedBox(p, centre, {2.9f * u, 5.2f * u}, 1.1f * u)) - 0.7f * u;
+        const float button = shape::Circle(p, {8.0f * u, 4.2f * u}, 0.6f * u);
+        const float device = shape::Union(phone, button);
+        if (on) return shape::Union(device, shape::Union(zigzag(p, 1.6f, 1.2f), zigzag(p, 14.4f, -1.2f)));
+        // The stroke is cut out of the phone along its sides, so it reads as lying over it.
+        const float stroke = shape::Stadium(p, {2.4f * u, 13.6f * u}, {13.6f * u, 2.4f * u}, 0.75f * u);
+        const float clearance = shape::Stadium(p, {2.4f * u, 13.6f * u}, {13.6f * u, 2.4f * u}, 1.6f * u);
+        return shape::Union(shape::Subtract(device, clearance), stroke);
+      },
+      kWhite);
+  return painter.Finish(fmt::format("Vibration{0}{1}", on ? "On" : "Off", size));
 }
 
 }  // namespace engine

@@ -27,6 +27,14 @@ class SpriteFactory {
   // The pointer's picture: a white hand with a dark edge, its index finger
   // up and the fingertip at the middle of the top edge (the hot spot).
   static std::shared_ptr<const Sprite> PointingHand(int size);
+  // The settings button's cog: eight teeth round a hollow hub.
+  static std::shared_ptr<const Sprite> Gear(int size);
+  // The reset button's arrow, going round anticlockwise nearly a full turn.
+  static std::shared_ptr<const Sprite> CircularArrow(int size);
+  // A loudspeaker with sound waves when `on`, with a cross beside it when not.
+  static std::shared_ptr<const Sprite> Speaker(int size, bool on);
+  // A phone shaking (lines either side) when `on`, struck through when not.
+  static std::shared_ptr<const Sprite> Vibration(int size, bool on);
 };
 
 }  // namespace engine

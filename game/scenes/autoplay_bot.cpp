@@ -9,6 +9,8 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/content/shadow_animal.h"
 #include "game/content/shadow_figure.h"
 #include "game/controls/circle_controller.h"
@@ -16,7 +18,7 @@
 #include "game/hands/hand_character.h"
 #include "game/hands/hands.h"
 #include "game/persistence/stats_manager.h"
-#include "game/scenes/autoplay_finish_screen.h"
+#include "game/screens/finish_screen.h"
 
 namespace game::scenes {
 namespace {
@@ -32,9 +34,7 @@ constexpr float kPauseBetweenAttempts = 0.5f;
 }  // namespace
 
 AutoplayBot& AutoplayBot::Create(int figuresToPlay) {
-  engine::GameObject& object = engine::GameObject::Create("AutoplayBot");
-  object.AddComponent<AutoplayFinishScreen>();
-  AutoplayBot& bot = object.AddComponent<AutoplayBot>();
+  AutoplayBot& bot = engine::GameObject::Create("AutoplayBot").AddComponent<AutoplayBot>();
   bot.figuresToPlay = figuresToPlay;
   return bot;
 }
@@ -43,6 +43,11 @@ void AutoplayBot::Start() {
   manager_ = GameManager::instance();
   if (manager_ == nullptr) {
     engine::log::Error("AutoplayBot: no game manager in the scene; there is nothing to play");
+    gaveUp_ = true;
+    return;
+  }
+  if (FinishScreen::instance() == nullptr) {
+    engine::log::Error("AutoplayBot: no finish screen in the scene; no reward could be claimed");
     gaveUp_ = true;
     return;
   }
@@ -55,9 +60,6 @@ void AutoplayBot::Start() {
     if (self) self->OnFigureFinished();
     return engine::Routine{};
   });
-  // The polaroid's turn in the finish, until the polaroid exists: without a
-  // listener there the manager never offers the reward.
-  manager_->OnAnimationFinished.Subscribe([] { return engine::Routine{}; });
   StartCoroutine(Play());
 }
 
@@ -86,6 +88,8 @@ engine::Routine AutoplayBot::Play() {
       gaveUp_ = true;
       co_return;
     }
+    co_await ClaimReward();
+    if (gaveUp_) co_return;
     // The next figure's initialisation reports this one.
     co_await engine::WaitUntil([this] { return !finished_ || done(); });
   }
@@ -120,6 +124,36 @@ engine::Routine AutoplayBot::Drag(const CircleController& circle, engine::Vector
   }
   engine::Input::ReleaseTouch(TOUCH_ID);
   co_await engine::NextFrame{};
+}
+
+engine::Routine AutoplayBot::ClaimReward() {
+  co_await engine::WaitUntil([] {
+    const FinishScreen* screen = FinishScreen::instance();
+    return screen != nullptr && screen->IsClaimable();
+  });
+  const FinishScreen& screen = *FinishScreen::instance();
+  const std::optional<engine::Vector2> button = ClaimButtonPoint(screen);
+  if (button) co_await Tap(*button);
+  if (!button || screen.IsClaimable()) {
+    engine::log::Warning("AutoplayBot: the finish screen's claim button did not take the tap; the run ends");
+    gaveUp_ = true;
+  }
+}
+
+engine::Routine AutoplayBot::Tap(engine::Vector2 point) {
+  engine::Input::PressTouch(TOUCH_ID, point);
+  co_await engine::NextFrame{};
+  engine::Input::ReleaseTouch(TOUCH_ID);
+  co_await engine::NextFrame{};
+}
+
+std::optional<engine::Vector2> AutoplayBot::ClaimButtonPoint(const FinishScreen& screen) {
+  for (const engine::Button* button : screen.gameObject().GetComponentsInChildren<engine::Button>()) {
+    if (!button->IsInteractable()) continue;
+    const auto corners = engine::RectTransform::Of(button->gameObject()).GetWorldCorners();
+    return engine::Vector2((corners[0] + corners[2]) * 0.5f);  // on a screen-space canvas, in screen pixels
+  }
+  return std::nullopt;
 }
 
 // ============================================================================

@@ -4,8 +4,9 @@
 // fingertip's target over half a second, lets go, and waits for the game to
 // check the release (in one-by-one play the next step's circle comes in then,
 // and is dragged in its turn); when the figure is finished it waits for the
-// reward, which it claims at once (AutoplayFinishScreen). It reports each
-// figure as the next one begins, so the coins of the claim are counted.
+// finish screen to take the claim and taps its claim button (a press and a
+// release at the button's screen point). It reports each figure as the next
+// one begins, so the coins of the claim are counted.
 //
 // It stands in the game scene beside the game manager, made with the scene's
 // other objects. A figure it cannot solve in a few rounds of drags ends the run.
@@ -22,6 +23,7 @@
 
 namespace game {
 class CircleController;
+class FinishScreen;
 class GameManager;
 class ShadowFigure;
 }  // namespace game
@@ -45,7 +47,7 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
     bool solved = false;
   };
 
-  // An "AutoplayBot" object in the scene being built, with the reward screen it claims from.
+  // An "AutoplayBot" object in the scene being built.
   static AutoplayBot& Create(int figuresToPlay);
 
   // ---- Set when it is created ------------------------------------------------
@@ -70,6 +72,9 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
   engine::Routine Play();
   engine::Routine PlayFigure();
   engine::Routine Drag(const CircleController& circle, engine::Vector2 goal);
+  // Taps the finish screen's claim button once the screen takes the claim.
+  engine::Routine ClaimReward();
+  engine::Routine Tap(engine::Vector2 point);
   void OnInitFigure(ShadowFigure* figure);
   void OnFigureFinished();
   // Emits the figure just played, if any, with the coins as they are now.
@@ -80,6 +85,9 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
   std::optional<Circle> FirstCircleNotIn(const std::vector<const CircleController*>& dragged) const;
   // The circles the current figure brings in.
   int ExpectedCircleCount() const;
+  // The middle of the finish screen's claim button on the screen; none when
+  // the screen has no button to press.
+  static std::optional<engine::Vector2> ClaimButtonPoint(const FinishScreen& screen);
 
   GameManager* manager_ = nullptr;
   std::vector<FigureResult> results_;

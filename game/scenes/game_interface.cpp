@@ -24,7 +24,10 @@
 #include "game/controls/ui_manager.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hands.h"
+#include "game/scenes/game_hud.h"
 #include "game/scenes/game_scene_assets.h"
+#include "game/scenes/game_screens.h"
+#include "game/scenes/interface_layout.h"
 #include "game/shadow/figure_outline.h"
 #include "game/shadow/progress_gauge.h"
 #include "game/shadow/shadow_image.h"
@@ -38,16 +41,10 @@ using engine::RectTransform;
 using engine::Vector2;
 
 // ---- Layout, in canvas units of the 540 × 960 reference screen -------------
-constexpr float kMargin = 16.0f;
-constexpr Vector2 kTargetSize{96.0f, 170.0f};
+// (the top bar's places are in interface_layout.h)
 constexpr float kTargetOutlineAlpha = 0.5f;
-constexpr Vector2 kGaugeSize{280.0f, 24.0f};
-constexpr float kGaugeTop = 28.0f;
-constexpr float kThumbsUpSize = 44.0f;
-constexpr float kDotsTop = 72.0f;
 constexpr float kDotSpacing = 36.0f;
 constexpr float kDotSize = 16.0f;
-constexpr float kDotHighlightSize = 28.0f;
 constexpr int kDotCount = 3;  // the figures of one subject
 constexpr Vector2 kPerfectLabelSize{320.0f, 64.0f};
 constexpr int kPerfectLabelFontSize = 40;
@@ -78,41 +75,9 @@ constexpr float kBurstRadiusShare = 0.6f;
 constexpr engine::Color kGold{1.0f, 0.68f, 0.1f, 1.0f};
 constexpr engine::Color kPaleGold{1.0f, 0.85f, 0.3f, 1.0f};
 
-GameObject& CreateElement(const std::string& name, engine::Transform& parent) {
-  GameObject& object = GameObject::Create(name, parent);
-  RectTransform::Of(object);
-  return object;
-}
-
-// Pinned to the parent's top edge: `anchorX` 0 left, 0.5 centre; `offset` down and across from it.
-void PinToTop(GameObject& object, float anchorX, Vector2 offset, Vector2 size) {
-  RectTransform& rect = RectTransform::Of(object);
-  rect.anchorMin(Vector2(anchorX, 1.0f));
-  rect.anchorMax(Vector2(anchorX, 1.0f));
-  rect.pivot(Vector2(anchorX, 1.0f));
-  rect.sizeDelta(size);
-  rect.anchoredPosition(offset);
-}
-
-void StretchOverParent(GameObject& object) {
-  RectTransform& rect = RectTransform::Of(object);
-  rect.anchorMin(Vector2(0.0f));
-  rect.anchorMax(Vector2(1.0f));
-  rect.sizeDelta(Vector2(0.0f));
-  rect.anchoredPosition(Vector2(0.0f));
-}
-
-engine::Image& AddPicture(GameObject& object, std::shared_ptr<const engine::Sprite> sprite, engine::Color color) {
-  engine::Image& image = object.AddComponent<engine::Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
 void BuildTargetPanel(const GameSceneAssets& assets, engine::Transform& canvas) {
   GameObject& panel = CreateElement("Target", canvas);
-  PinToTop(panel, 0.0f, Vector2(kMargin, -kMargin), kTargetSize);
+  PinTo(panel, Vector2(0.0f, 1.0f), Vector2(kMargin, -kMargin), kTargetSize);
   ShadowProjector& projector = panel.AddComponent<ShadowProjector>();
   projector.subLevelIndex = 0;
   projector.canvasGroup = &panel.AddComponent<engine::CanvasGroup>();
@@ -132,7 +97,7 @@ void BuildTargetPanel(const GameSceneAssets& assets, engine::Transform& canvas) 
 
 void BuildGauge(const GameSceneSettings& settings, engine::Transform& canvas) {
   GameObject& object = CreateElement("Gauge", canvas);
-  PinToTop(object, 0.5f, Vector2(0.0f, -kGaugeTop), kGaugeSize);
+  PinTo(object, Vector2(0.5f, 1.0f), Vector2(0.0f, -kGaugeTop), kGaugeSize);
   const auto bar = engine::SpriteFactory::RoundedRect(static_cast<int>(kGaugeSize.x), static_cast<int>(kGaugeSize.y),
                                                       kGaugeSize.y * 0.5f);
 
@@ -165,7 +130,7 @@ void BuildGauge(const GameSceneSettings& settings, engine::Transform& canvas) {
 
 void BuildDots(const GameSceneSettings& settings, engine::Transform& canvas) {
   GameObject& row = CreateElement("Dots", canvas);
-  PinToTop(row, 0.5f, Vector2(0.0f, -kDotsTop), Vector2(kDotSpacing * kDotCount, kDotHighlightSize));
+  PinTo(row, Vector2(0.5f, 1.0f), Vector2(0.0f, -kDotsTop), Vector2(kDotSpacing * kDotCount, kDotHighlightSize));
   DotsContainer& container = row.AddComponent<DotsContainer>();
   container.colorActive = settings.dotActiveColor;
   container.colorInactive = settings.dotInactiveColor;
@@ -188,12 +153,8 @@ void BuildDots(const GameSceneSettings& settings, engine::Transform& canvas) {
 engine::Text& BuildPerfectLabel(const GameSceneSettings& settings, engine::Transform& controls) {
   GameObject& object = CreateElement("Perfect", controls);
   RectTransform::Of(object).sizeDelta(kPerfectLabelSize);
-  engine::Text& label = object.AddComponent<engine::Text>();
-  label.text = "Perfect!";
-  label.fontSize(kPerfectLabelFontSize);
-  label.alignment = engine::TextAnchor::MiddleCenter;
-  label.color = settings.perfectLabelColor;
-  label.raycastTarget = false;
+  engine::Text& label =
+      AddLabel(object, "Perfect!", kPerfectLabelFontSize, engine::TextAnchor::MiddleCenter, settings.perfectLabelColor);
   object.AddComponent<engine::Outline>().effectColor = settings.perfectLabelOutlineColor;
   return label;
 }
@@ -278,6 +239,8 @@ void BuildGameInterface(const GameSceneAssets& assets, Hands& hands) {
   BuildGauge(assets.settings, canvas.transform());
   BuildDots(assets.settings, canvas.transform());
   BuildControls(assets.settings, canvas.transform(), hands);
+  BuildGameHud(assets, canvas.transform());
+  BuildGameScreens(assets, canvas.transform());
 }
 
 }  // namespace game::scenes

@@ -6,9 +6,11 @@
 //   │             (ShadowImage) under the figure's target (FigureOutline)
 //   ├ Gauge       ProgressGauge on a Slider, top centre, with its thumbs-up
 //   ├ Dots        DotsContainer, one Dot per figure of a subject, under the gauge
-//   └ Controls    UIManager over the whole screen
-//     ├ Perfect   the praise label
-//     └ Circle <hand> <finger> × 10, each bound to its fingertip's targetUI
+//   ├ Controls    UIManager over the whole screen
+//   │ ├ Perfect   the praise label
+//   │ └ Circle <hand> <finger> × 10, each bound to its fingertip's targetUI
+//   ├ HUD         level, stars, coins, reset and settings (game_hud.h)
+//   └ Home, New Category, Finish   the screens, over all the rest (game_screens.h)
 #pragma once
 
 namespace game {

@@ -12,7 +12,10 @@ std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::
   std::vector<engine::DataError> errors;
   std::optional<GameSceneSettings> settings = GameSceneSettings::Load(paths.scenes / "game.json", errors);
   std::optional<ShadowSetup> shadow = ShadowSetup::Load(paths.scenes / "shadow.json", errors);
-  if (!settings || !shadow) {
+  const std::filesystem::path animationsFolder =
+      paths.animations.empty() ? (paths.scenes / ".." / "animations").lexically_normal() : paths.animations;
+  std::optional<GameSceneAnimations> animations = GameSceneAnimations::Load(animationsFolder, errors);
+  if (!settings || !shadow || !animations) {
     error = engine::JoinErrors(errors);
     return nullptr;
   }
@@ -25,13 +28,25 @@ std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::
     error = paths.content.generic_string() + ": no pack to play (has the figure baker run?)\n";
     return nullptr;
   }
-  return std::unique_ptr<GameSceneAssets>(new GameSceneAssets(std::move(*settings), *shadow, std::move(content)));
+  // The sounds come last: one of them is named after each subject.
+  const std::filesystem::path soundsFolder =
+      paths.sounds.empty() ? (paths.content / ".." / "sounds").lexically_normal() : paths.sounds;
+  std::optional<GameSceneSounds> sounds = GameSceneSounds::Load(soundsFolder, content, errors);
+  if (!sounds) {
+    error = engine::JoinErrors(errors);
+    return nullptr;
+  }
+  return std::unique_ptr<GameSceneAssets>(new GameSceneAssets(std::move(*settings), *shadow, std::move(content),
+                                                              std::move(*animations), std::move(*sounds)));
 }
 
-GameSceneAssets::GameSceneAssets(GameSceneSettings settingsRead, ShadowSetup shadowRead, ContentLibrary contentRead)
+GameSceneAssets::GameSceneAssets(GameSceneSettings settingsRead, ShadowSetup shadowRead, ContentLibrary contentRead,
+                                 GameSceneAnimations animationsRead, GameSceneSounds soundsRead)
     : settings(std::move(settingsRead)),
       shadow(shadowRead),
       content(std::move(contentRead)),
+      animations(std::move(animationsRead)),
+      sounds(std::move(soundsRead)),
       lowResShadow("Shadow low res", shadow.lowResWidth, shadow.lowResHeight),
       displayShadow("Shadow display", shadow.displayWidth, shadow.displayHeight) {}
 

@@ -1,6 +1,7 @@
 // GameSceneAssets: everything the scene "Game" is built from that is read
 // from disk or must outlive its objects: the scene's tunable values, the
-// shadow set-up, the game's content and the two shadow render textures.
+// shadow set-up, the game's content, the interface's animations, the sounds
+// and the two shadow render textures.
 // Whoever runs the game owns it for as long as the scene may be built or
 // stands (the scene's objects keep plain pointers into it).
 #pragma once
@@ -11,6 +12,8 @@
 
 #include "engine/graphics/render_texture.h"
 #include "game/content/content_library.h"
+#include "game/scenes/game_scene_animations.h"
+#include "game/scenes/game_scene_sounds.h"
 #include "game/scenes/game_scene_settings.h"
 #include "game/shadow/shadow_setup.h"
 
@@ -19,8 +22,14 @@ namespace game::scenes {
 class GameSceneAssets {
  public:
   struct Paths {
-    std::filesystem::path scenes;   // the folder of game.json and shadow.json
-    std::filesystem::path content;  // the baked content folder
+    std::filesystem::path scenes;      // the folder of game.json and shadow.json
+    std::filesystem::path content;     // the baked content folder
+    // The interface's animation controllers and clips; empty: the folder
+    // "animations" beside `scenes`, as the authored assets lie.
+    std::filesystem::path animations = {};
+    // The synthesised sounds; empty: the folder "sounds" beside `content`,
+    // as the build writes them.
+    std::filesystem::path sounds = {};
   };
 
   // Everything loaded; nullptr, with `error` holding one line per problem
@@ -34,12 +43,15 @@ class GameSceneAssets {
   const GameSceneSettings settings;
   const ShadowSetup shadow;
   const ContentLibrary content;
+  const GameSceneAnimations animations;
+  const GameSceneSounds sounds;
   // What the comparer reads, and what the wall shows.
   engine::RenderTexture lowResShadow;
   engine::RenderTexture displayShadow;
 
  private:
-  GameSceneAssets(GameSceneSettings settings, ShadowSetup shadow, ContentLibrary content);
+  GameSceneAssets(GameSceneSettings settings, ShadowSetup shadow, ContentLibrary content,
+                  GameSceneAnimations animations, GameSceneSounds sounds);
 };
 
 }  // namespace game::scenes

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/data/json_reader.h"
+#include "engine/platform/web_address.h"
 
 namespace game::scenes {
 
@@ -114,10 +115,15 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const auto skyTop = ReadColor(sky, "_TopColor");
   const auto skyBottom = ReadColor(sky, "_BottomColor");
   const auto wallColor = json->ReadColor("wallColor", FieldPresence::Required);
+  const auto aboutPageUrl = json->ReadString("aboutPageUrl", FieldPresence::Required, "an http or https address");
   json->ReportUnknownFields();
 
   if (snapThreshold && !(*snapThreshold > 0.0f))
     json->AddError("snapThreshold", fmt::format("expected a distance above 0, found {0}", *snapThreshold));
+  if (aboutPageUrl) {
+    if (const std::string problem = engine::WebAddressProblem(*aboutPageUrl); !problem.empty())
+      json->AddError("aboutPageUrl", problem);
+  }
   if (errors.size() != errorsBefore) return std::nullopt;
 
   GameSceneSettings settings;
@@ -140,6 +146,7 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   settings.skyTopColor = *skyTop;
   settings.skyBottomColor = *skyBottom;
   settings.wallColor = *wallColor;
+  settings.aboutPageUrl = *aboutPageUrl;
   return settings;
 }
 

@@ -12,6 +12,7 @@
 //   perfectLabel                 color, outlineColor
 //   sky                          _TopColor, _BottomColor
 //   wallColor
+//   aboutPageUrl                 the page the settings panel's About button opens (http or https)
 //
 // A gradient is a list of keys [{ "time": 0..1, "color": [r, g, b, a] }, ...];
 // the colours' alphas are its alpha keys.
@@ -58,6 +59,8 @@ struct GameSceneSettings {
   engine::Color skyTopColor = engine::Color::white;
   engine::Color skyBottomColor = engine::Color::white;
   engine::Color wallColor = engine::Color::white;
+
+  std::string aboutPageUrl;
 
   // The settings written in `file`; nothing when they cannot be used, with
   // every problem in `errors` (named by `file` as given and the field).

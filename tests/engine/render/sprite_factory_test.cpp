@@ -46,6 +46,23 @@ TEST(SpriteFactoryTest, ShapesCoverWhereTheyShouldAndNothingElse) {
       {"pointing hand", SpriteFactory::PointingHand(32),
        {{0.5f, 0.8f, true} /* finger */, {0.5f, 0.94f, true} /* its tip, at the top edge */,
         {0.65f, 0.3f, true} /* fist */, {0.2f, 0.9f, false}, {0.9f, 0.9f, false}}},
+      {"gear", SpriteFactory::Gear(64),
+       {{0.5f, 0.5f, false} /* the hollow hub */, {0.5f, 0.25f, true} /* the body */,
+        {0.5f + 0.36f * 0.924f, 0.5f + 0.36f * 0.383f, true} /* a tooth */,
+        {0.5f + 0.36f, 0.5f, false} /* between two teeth */, {0.03f, 0.03f, false}}},
+      {"circular arrow", SpriteFactory::CircularArrow(64),
+       {{0.5f, 0.475f, false} /* the middle */, {0.2f, 0.475f, true} /* the arc, left */,
+        {0.5f, 0.175f, true} /* the arc, below */, {0.44f, 0.77f, false} /* the gap at the top */}},
+      {"speaker, on", SpriteFactory::Speaker(64, true),
+       {{0.22f, 0.5f, true} /* the box */, {0.45f, 0.5f, true} /* the cone */,
+        {0.5f + 0.35f, 0.5f, true} /* the far wave */, {0.5f - 0.35f, 0.85f, false}}},
+      {"speaker, off", SpriteFactory::Speaker(64, false),
+       {{0.22f, 0.5f, true}, {0.79f, 0.5f, true} /* the cross's middle */, {0.5f + 0.35f, 0.75f, false}}},
+      {"vibration, on", SpriteFactory::Vibration(64, true),
+       {{0.5f, 0.5f, false} /* the screen */, {0.5f + 0.18f, 0.5f, true} /* the phone's side */,
+        {0.1f, 0.3f, true} /* a shake line */, {0.1f, 0.9f, false}}},
+      {"vibration, off", SpriteFactory::Vibration(64, false),
+       {{0.5f, 0.5f, true} /* the stroke across */, {0.1f, 0.3f, false} /* no shake lines */}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.sprite->texture(), nullptr) << c.name;
@@ -99,6 +116,7 @@ TEST(SpriteFactoryTest, RefusesSizesWithoutPixelsAndBadProportions) {
   EXPECT_THROW(SpriteFactory::Ring(32, 0.0f), std::invalid_argument);
   EXPECT_THROW(SpriteFactory::Ring(32, 0.7f), std::invalid_argument);
   EXPECT_THROW(SpriteFactory::Star(32, 2), std::invalid_argument);
+  EXPECT_THROW(SpriteFactory::Speaker(0, true), std::invalid_argument);
   try {
     SpriteFactory::Lock(0);
     FAIL() << "a lock of no pixels was made";

@@ -1,7 +1,8 @@
 // The autoplay bot plays the baked content through the engine's touches, in
 // every way the scene can be set to play (all fingers at once or one by one,
 // progress by shadow pixels or by fingertip distances): it solves each
-// figure, claims the reward and goes on to the next level.
+// figure, claims the reward with a tap on the finish screen's claim button
+// and goes on to the next level.
 #include "game/scenes/autoplay_bot.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/settings/stored_settings.h"
 #include "game/content/shadow_figure.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/game_scene_assets.h"
@@ -51,26 +53,6 @@ void SetSetting(std::string& json, const std::string& key, const std::string& va
   json.replace(valueStart, json.find('"', valueStart) - valueStart, value);
 }
 
-// The baked figures carry no one-by-one steps: each is given those its own
-// setting implies, its start and one step per controllable finger (left hand
-// first, thumb first) toward that finger's target.
-void GiveEveryFigureOneByOneSteps(const ContentLibrary& content) {
-  for (ShadowFigure* figure : content.figures()) {
-    if (figure->oneByOneSettings) continue;
-    const FigureSetting& setting = figure->figureSetting;
-    OneByOneSettings oneByOne{setting.leftArmSetting.initialSetting, setting.rightArmSetting.initialSetting, {}};
-    for (const HandSide side : {HandSide::Left, HandSide::Right}) {
-      const ArmSetting& arm = setting.GetArmSetting(side);
-      for (int finger = 0; finger < kFingerCount; ++finger) {
-        if (!arm.initialSetting.handControl->IsControllable(finger)) continue;
-        oneByOne.steps.push_back(
-            {side, static_cast<Finger>(finger), arm.targetPose.GetTarget(finger), figure->targetShadowTexture});
-      }
-    }
-    figure->oneByOneSettings = std::move(oneByOne);
-  }
-}
-
 class AutoplayBotTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<PlayCase> {
  protected:
   void SetUp() override {
@@ -85,9 +67,8 @@ class AutoplayBotTest : public engine::testing::EngineTest, public ::testing::Wi
     fs::copy_file(kScenesFolder / "shadow.json", scenes / "shadow.json", fs::copy_options::overwrite_existing);
 
     std::string error;
-    assets = GameSceneAssets::Load({scenes, KAGEE_BAKED_CONTENT}, error);
+    assets = GameSceneAssets::Load({scenes, KAGEE_BAKED_CONTENT, kScenesFolder.parent_path() / "animations"}, error);
     ASSERT_NE(assets, nullptr) << error;
-    if (assets->settings.gameplayMode == GameSceneSettings::kOneByOneId) GiveEveryFigureOneByOneSteps(assets->content);
     RegisterScenes(*assets, [this] {
       bot = &AutoplayBot::Create(kFigures);
       bot->OnFigurePlayed.Subscribe([this](const AutoplayBot::FigureResult&) { touchesSeen.push_back(touchFrames); });
@@ -146,6 +127,8 @@ TEST_P(AutoplayBotTest, SolvesEachFigureByTouchesClaimsItsRewardAndMovesOnALevel
     touches = touchesSeen[i];
   }
   EXPECT_EQ(manager->currentLevel(), kFigures);
+  EXPECT_EQ(engine::StoredSettings::GetInt("currency", -1), results.back().coins)
+      << "the coins reported are not the player's stored balance";
   for (const engine::log::Line& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
 }
 

@@ -30,6 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
+// Named outright: a case's own scenes folder has no animations beside it.
+const fs::path kAnimationsFolder = kScenesFolder.parent_path() / "animations";
+const fs::path kSoundsFolder = (fs::path(KAGEE_BAKED_CONTENT) / ".." / "sounds").lexically_normal();
 
 std::string ReadText(const fs::path& file) {
   std::ifstream stream(file);
@@ -70,7 +73,7 @@ class GameSceneTest : public engine::testing::EngineTest {
  protected:
   void Load(const fs::path& scenes = kScenesFolder) {
     std::string error;
-    assets = GameSceneAssets::Load({scenes, KAGEE_BAKED_CONTENT}, error);
+    assets = GameSceneAssets::Load({scenes, KAGEE_BAKED_CONTENT, kAnimationsFolder}, error);
     ASSERT_NE(assets, nullptr) << error;
     RegisterScenes(*assets);
     engine::SceneManager::LoadScene(kStartScene);
@@ -146,7 +149,7 @@ TEST_P(BrokenSettingsTest, TheGameDoesNotStartAndTheErrorNamesTheFileAndTheField
   folder.Write("shadow.json", ReadText(kScenesFolder / "shadow.json"));
 
   std::string error;
-  EXPECT_EQ(GameSceneAssets::Load({folder.root(), KAGEE_BAKED_CONTENT}, error), nullptr);
+  EXPECT_EQ(GameSceneAssets::Load({folder.root(), KAGEE_BAKED_CONTENT, kAnimationsFolder}, error), nullptr);
   EXPECT_NE(error.find((folder.root() / "game.json").generic_string()), std::string::npos) << error;
   EXPECT_NE(error.find(c.expected), std::string::npos) << error;
 }
@@ -165,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "[0.3",
                            "gauge.gradient"},
         BrokenSettingsCase{"MisspeltSkyColour", "\"_TopColor\"", "\"TopColor\"", "sky._TopColor"},
+        BrokenSettingsCase{"AboutPageNotOnTheWeb", "\"https://kagee.example/about\"", "\"file:///etc/passwd\"",
+                           "aboutPageUrl"},
         BrokenSettingsCase{"NotJson", "{", "[", "game.json"}),
     [](const auto& c) { return std::string(c.param.name); });
 
@@ -175,6 +180,32 @@ TEST(GameSceneAssetsTest, BrokenContentStopsTheGameWithTheLoadersReport) {
   std::string error;
   EXPECT_EQ(GameSceneAssets::Load({kScenesFolder, folder.root()}, error), nullptr);
   EXPECT_NE(error.find("farm.json"), std::string::npos) << error;
+}
+
+TEST(GameSceneAssetsTest, AMissingSoundStopsTheGameNamingItsFile) {
+  const ScratchFolder folder("missing_sound");
+  for (const fs::directory_entry& entry : fs::directory_iterator(kSoundsFolder))
+    if (entry.path().stem() != "CoinStep") fs::copy_file(entry.path(), folder.root() / entry.path().filename());
+
+  std::string error;
+  EXPECT_EQ(GameSceneAssets::Load({kScenesFolder, KAGEE_BAKED_CONTENT, kAnimationsFolder, folder.root()}, error),
+            nullptr);
+  EXPECT_NE(error.find((folder.root() / "CoinStep.wav").generic_string()), std::string::npos) << error;
+}
+
+TEST(GameSceneAssetsTest, AnInterfaceAnimationThatCannotPlayStopsTheGameNamingTheFieldAtFault) {
+  const ScratchFolder folder("broken_animation");
+  fs::copy(kAnimationsFolder, folder.root(), fs::copy_options::recursive);
+  std::string controller = ReadText(kAnimationsFolder / "settings_panel.controller.json");
+  const std::size_t at = controller.find("\"to\": \"Opening\"");
+  ASSERT_NE(at, std::string::npos);
+  controller.replace(at, std::string("\"to\": \"Opening\"").size(), "\"to\": \"Opened\"");
+  folder.Write("settings_panel.controller.json", controller);
+
+  std::string error;
+  EXPECT_EQ(GameSceneAssets::Load({kScenesFolder, KAGEE_BAKED_CONTENT, folder.root()}, error), nullptr);
+  EXPECT_NE(error.find("settings_panel.controller.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("transitions[0].to"), std::string::npos) << error;
 }
 
 TEST(GameSceneAssetsTest, AFolderWithNoPackIsRefused) {

@@ -1,0 +1,34 @@
+// The heads-up display of the scene "Game", fitted around the top bar that
+// play keeps (interface_layout.h): under the target frame, the reset button;
+// under the gauge and its dots, the level and, side by side, the stars and
+// the coins; at the top right, the settings button with the panel it opens
+// below it.
+//
+//   HUD
+//   ├ Level       LevelDisplay, "Level " counted from 1
+//   ├ Stars       a star and the StarsDisplay label, on a pill
+//   ├ Coins       a coin and the CurrencyDisplay label, on a pill
+//   ├ Reset       ResetButton: a circular arrow
+//   └ Settings    the panel's Animator (settings_panel: the bool "Opened")
+//     ├ Panel     Sound (ToggleSoundButton), Vibration (ToggleVibrationButton),
+//     │           About (OpenURLButton, the page of game.json's aboutPageUrl)
+//     └ Button    SettingsButton: a gear, turning as the panel opens
+//
+// Every button plays the click sound. The toggles keep their state in the
+// stored settings under SOUND_ON_KEY and VIBRATION_ON_KEY, on by default.
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace game::scenes {
+
+class GameSceneAssets;
+
+inline constexpr const char* SOUND_ON_KEY = "SoundOn";
+inline constexpr const char* VIBRATION_ON_KEY = "VibrationOn";
+
+void BuildGameHud(const GameSceneAssets& assets, engine::Transform& canvas);
+
+}  // namespace game::scenes

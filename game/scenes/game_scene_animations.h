@@ -1,0 +1,37 @@
+// GameSceneAnimations: the animation controllers of the scene's interface,
+// read from the animations folder (assets/animations; the format is in the
+// README there):
+//
+//   settingsPanel       settings_panel.controller.json: the settings panel
+//                       opening and closing with the bool "Opened"
+//   newCategoryBanner   new_category_banner.controller.json: the banner
+//                       sliding in, holding and sliding out on the trigger
+//                       "FinalLevelStarted"
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/data/data_error.h"
+
+namespace engine {
+class RuntimeAnimatorController;
+}
+
+namespace game::scenes {
+
+struct GameSceneAnimations {
+  using Controller = std::shared_ptr<const engine::RuntimeAnimatorController>;
+
+  Controller settingsPanel;
+  Controller newCategoryBanner;
+
+  // Both controllers; nothing when either cannot be played, with every
+  // problem of its files in `errors`.
+  static std::optional<GameSceneAnimations> Load(const std::filesystem::path& folder,
+                                                 std::vector<engine::DataError>& errors);
+};
+
+}  // namespace game::scenes
