@@ -6,12 +6,23 @@
 
 namespace game {
 
+namespace {
+
+bool HoldsMute(const ToggleSoundButton* toggle) {
+  return std::ranges::find(SoundManager::muters(), toggle) != SoundManager::muters().end();
+}
+
+}  // namespace
+
 void ToggleSoundButton::SetValue(bool value) {
   // Off is one hold of the mute, however often it is set off: a single "on"
   // must always be enough to let go of it.
-  const bool holdsMute = std::ranges::find(SoundManager::muters(), this) != SoundManager::muters().end();
-  if (value || !holdsMute) SoundManager::SetMuteState(!value, this);
+  if (value || !HoldsMute(this)) SoundManager::SetMuteState(!value, this);
   currentValue = value;
+}
+
+void ToggleSoundButton::OnDestroy() {
+  if (HoldsMute(this)) SoundManager::UnmuteAudio(this);
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@ class ToggleSoundButton : public ToggleButton {
 
   bool GetValue() const override { return currentValue; }
   void SetValue(bool value) override;
+
+ protected:
+  // A toggle that goes away lets go of the mute it holds: nothing else could.
+  void OnDestroy() override;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "engine/haptics/haptics.h"
 #include "engine/math/vector.h"
 #include "engine/platform/application.h"
-#include "engine/platform/platform.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -23,6 +22,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/ui/toggle_button.h"
 #include "tests/game/scenes/real_scene_fixture.h"
+#include "tests/support/page_recording_platform.h"
 
 namespace game::scenes::testing {
 namespace {
@@ -109,24 +109,8 @@ TEST_F(HudTest, TheTogglesSilenceTheGameAndStayOffWhenItIsStartedAgain) {
   EXPECT_EQ(engine::StoredSettings::GetInt(VIBRATION_ON_KEY, 0), 1);
 }
 
-// A platform that remembers the pages it was asked to open.
-class PageRecordingPlatform final : public engine::Platform {
- public:
-  bool hasWindow() const override { return false; }
-  void PumpEvents() override {}
-  void Present() override {}
-  double time() const override { return 0.0; }
-  bool OpenUrl(std::string_view url) override {
-    opened.emplace_back(url);
-    return true;
-  }
-  bool quitRequested() const override { return false; }
-
-  std::vector<std::string> opened;
-};
-
 TEST_F(HudTest, TheAboutButtonOpensTheGamesPageSetInTheScene) {
-  PageRecordingPlatform platform;
+  engine::testing::PageRecordingPlatform platform;
   engine::Application::platform(&platform);
   ASSERT_NO_FATAL_FAILURE(WaitForTheHud());
   ASSERT_NO_FATAL_FAILURE(OpenSettings());

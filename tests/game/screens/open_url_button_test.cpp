@@ -7,28 +7,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/page_recording_platform.h"
 
 namespace game::testing {
 namespace {
-
-// A platform that remembers the pages it was asked to open.
-class RecordingPlatform final : public engine::Platform {
- public:
-  bool hasWindow() const override { return false; }
-  void PumpEvents() override {}
-  void Present() override {}
-  double time() const override { return 0.0; }
-  bool OpenUrl(std::string_view url) override {
-    opened.emplace_back(url);
-    return true;
-  }
-  bool quitRequested() const override { return false; }
-
-  std::vector<std::string> opened;
-};
 
 class OpenURLButtonTest : public engine::testing::EngineTest {
  protected:
@@ -42,7 +26,7 @@ class OpenURLButtonTest : public engine::testing::EngineTest {
     });
   }
 
-  RecordingPlatform platform;
+  engine::testing::PageRecordingPlatform platform;
   engine::Button* button = nullptr;
   OpenURLButton* urlButton = nullptr;
 };

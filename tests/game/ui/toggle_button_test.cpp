@@ -184,5 +184,17 @@ TEST_F(ToggleTest, TheSoundToggleHoldsTheMuteOnceHoweverOftenItIsSetOff) {
   EXPECT_EQ(AudioListener::volume(), 1.0f);
 }
 
+TEST_F(ToggleTest, ASoundToggleThatGoesAwayLetsGoOfItsMuteOnly) {
+  ToggleSoundButton& toggle = BuildToggle<ToggleSoundButton>("Sound", true);
+  toggle.Click();  // off: holds the mute
+  const int ads = 0;
+  SoundManager::MuteAudio(&ads);
+  engine::Destroy(toggle.gameObject());
+  Step();
+  EXPECT_THAT(SoundManager::muters(), ElementsAre(&ads)) << "the ad's hold stays";
+  SoundManager::UnmuteAudio(&ads);
+  EXPECT_EQ(AudioListener::volume(), 1.0f) << "no hold is left behind by the toggle";
+}
+
 }  // namespace
 }  // namespace game::testing
