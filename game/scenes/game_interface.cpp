@@ -126,6 +126,11 @@ void BuildGauge(const GameSceneSettings& settings, engine::Transform& canvas) {
   gauge.colors = settings.gaugeGradient;
   gauge.thumbsUp =
       &AddPicture(icon, engine::SpriteFactory::ThumbsUp(kIconPixels), ProgressGauge::THUMBS_UP_START_COLOR);
+  // The icon brightens to white as the figure is matched: a dark edge keeps
+  // it standing out on the pale wall.
+  engine::Outline& edge = icon.AddComponent<engine::Outline>();
+  edge.effectColor = engine::Color(0.15f, 0.15f, 0.2f, 0.6f);
+  edge.effectDistance = Vector2(1.5f, -1.5f);
 }
 
 void BuildDots(const GameSceneSettings& settings, engine::Transform& canvas) {
