@@ -7,6 +7,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/capsule.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -236,6 +237,14 @@ HandCharacter& HandRigBuilder::BuildHand(Transform& parent, HandSide side) {
 
   armObject.SetActive(true);
   return character;
+}
+
+engine::Camera& HandRigBuilder::BuildMainCamera() {
+  GameObject& view = GameObject::Create("Main Camera");
+  view.tag(engine::Camera::kMainCameraTag);
+  view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
+  view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
+  return view.AddComponent<engine::Camera>();
 }
 
 Hands& HandRigBuilder::BuildHands(Transform* parent) {

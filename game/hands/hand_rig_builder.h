@@ -28,6 +28,10 @@
 #include "engine/math/vector.h"
 #include "game/content/hand_side.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace game {
 
 class HandCharacter;
@@ -49,6 +53,9 @@ class HandRigBuilder {
   // One arm with its hand, under `parent`. The hand learns its side from a
   // Hands component above it when it wakes (see HandCharacter).
   static HandCharacter& BuildHand(engine::Transform& parent, HandSide side);
+  // The main camera ("Main Camera", tagged as such) at the framing the rig
+  // is laid out for: a figure's default camera position and rotation.
+  static engine::Camera& BuildMainCamera();
 };
 
 }  // namespace game

@@ -58,14 +58,7 @@ void BuildManagers(GameSceneAssets& assets) {
   GameObject::Create("Stickerbook").AddComponent<Stickerbook>();
 }
 
-void BuildMainCamera() {
-  GameObject& view = GameObject::Create("Main Camera");
-  view.tag(engine::Camera::kMainCameraTag);
-  view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-  view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-  view.AddComponent<engine::Camera>();
-  view.AddComponent<HandsCamera>();
-}
+void BuildMainCamera() { HandRigBuilder::BuildMainCamera().gameObject().AddComponent<HandsCamera>(); }
 
 engine::ShadowCamera& BuildShadow(GameSceneAssets& assets) {
   engine::ShadowCamera& camera = assets.shadow.CreateShadowCamera(&assets.lowResShadow, &assets.displayShadow);

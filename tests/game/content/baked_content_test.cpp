@@ -54,11 +54,7 @@ class BakedContentTest : public engine::testing::EngineTest {
   void BuildStage() {
     lowRes.emplace("Shadow low res", setup->lowResWidth, setup->lowResHeight);
     LoadTestScene([this](engine::Scene&) {
-      engine::GameObject& view = engine::GameObject::Create("Main Camera");
-      view.tag(engine::Camera::kMainCameraTag);
-      view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-      view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-      view.AddComponent<engine::Camera>();
+      HandRigBuilder::BuildMainCamera();
       hands = &HandRigBuilder::BuildHands();
       setup->CreateShadowCamera(&*lowRes, nullptr);
     });

@@ -94,11 +94,7 @@ void ControllersTest::Build(const HandControl& left, const HandControl& right,
     game->packs = content.packs();
     GameObject::Create("Stickerbook").AddComponent<Stickerbook>();
 
-    GameObject& view = GameObject::Create("Main Camera");
-    view.tag(engine::Camera::kMainCameraTag);
-    view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-    view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-    camera = &view.AddComponent<engine::Camera>();
+    camera = &HandRigBuilder::BuildMainCamera();
     hands = &HandRigBuilder::BuildHands();
 
     const ControlsLayout layout = MakeControls({});

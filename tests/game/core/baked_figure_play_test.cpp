@@ -23,11 +23,7 @@ class BakedFigurePlayTest : public engine::testing::EngineTest, public ::testing
     if (HasFatalFailure()) return;
     lowRes.emplace("Shadow low res", setup->lowResWidth, setup->lowResHeight);
     LoadTestScene([this](engine::Scene&) {
-      engine::GameObject& view = engine::GameObject::Create("Main Camera");
-      view.tag(engine::Camera::kMainCameraTag);
-      view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-      view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-      view.AddComponent<engine::Camera>();
+      HandRigBuilder::BuildMainCamera();
       setup->CreateShadowCamera(&*lowRes, nullptr);
       manager = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
       manager->lowResRenderTexture = &*lowRes;

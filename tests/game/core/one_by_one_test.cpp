@@ -78,11 +78,7 @@ class OneByOneTest : public GameFlowTest {
 
       book = &engine::GameObject::Create("Stickerbook").AddComponent<Stickerbook>();
       finishScreen = &engine::GameObject::Create("FinishScreen").AddComponent<FakeFinishScreen>();
-      engine::GameObject& view = engine::GameObject::Create("Main Camera");
-      view.tag(engine::Camera::kMainCameraTag);
-      view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-      view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-      camera = &view.AddComponent<engine::Camera>();
+      camera = &HandRigBuilder::BuildMainCamera();
       hands = &HandRigBuilder::BuildHands();
       engine::GameObject& circles = engine::GameObject::Create("Controls");
       AddCircles(circles.transform());

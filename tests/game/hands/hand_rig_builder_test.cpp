@@ -27,11 +27,7 @@ class HandRigBuilderTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     LoadTestScene([this](engine::Scene&) {
-      engine::GameObject& view = engine::GameObject::Create("Main Camera");
-      view.tag(engine::Camera::kMainCameraTag);
-      view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-      view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-      camera = &view.AddComponent<engine::Camera>();
+      camera = &HandRigBuilder::BuildMainCamera();
       hands = &HandRigBuilder::BuildHands();
     });
     Step();  // one solve of the IK

@@ -22,11 +22,7 @@ void HandsTest::SetUp() {
 void HandsTest::BuildHandsScene(const std::function<void(GameManager&)>& configure) {
   BuildScene([&](GameManager& m) {
     if (configure) configure(m);
-    engine::GameObject& view = engine::GameObject::Create("Main Camera");
-    view.tag(engine::Camera::kMainCameraTag);
-    view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-    view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-    camera = &view.AddComponent<engine::Camera>();
+    camera = &HandRigBuilder::BuildMainCamera();
 
     hands = &HandRigBuilder::BuildHands();
     for (const HandSide side : {HandSide::Left, HandSide::Right}) {

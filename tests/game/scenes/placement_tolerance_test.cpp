@@ -61,11 +61,7 @@ class PlacementToleranceTest : public engine::testing::EngineTest {
 
     lowRes.emplace("Shadow low res", content.setup->lowResWidth, content.setup->lowResHeight);
     LoadTestScene([this](engine::Scene&) {
-      engine::GameObject& view = engine::GameObject::Create("Main Camera");
-      view.tag(engine::Camera::kMainCameraTag);
-      view.transform().position(ShadowFigure::DEFAULT_CAM_POSITION);
-      view.transform().eulerAngles(ShadowFigure::DEFAULT_CAM_ROTATION);
-      camera = &view.AddComponent<engine::Camera>();
+      camera = &HandRigBuilder::BuildMainCamera();
       hands = &HandRigBuilder::BuildHands();
       content.setup->CreateShadowCamera(&*lowRes, nullptr);
     });
