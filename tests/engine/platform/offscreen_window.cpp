@@ -3,8 +3,14 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include "engine/graphics/image_file.h"
 
 namespace engine::testing {
 namespace {
@@ -24,6 +30,14 @@ void PinLoadedLibraries() {
 }
 
 }  // namespace
+
+void OffscreenWindowTest::KeepPicture(const Texture2D& frame, const std::string& fileName) {
+  std::error_code failed;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", failed);
+  const std::filesystem::path folder = failed ? std::filesystem::current_path() : binary.parent_path();
+  std::string error;
+  EXPECT_TRUE(SavePng(frame, folder / fileName, error)) << error;
+}
 
 SdlPlatform::WindowDef OffscreenWindowTest::SmallWindow() {
   SdlPlatform::WindowDef def;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/graphics/texture2d.h"
 #include "engine/platform/sdl_platform.h"
 #include "tests/support/engine_test.h"
 
@@ -18,6 +20,9 @@ class OffscreenWindowTest : public EngineTest {
 
   // A small portrait window keeps software rendering quick.
   static SdlPlatform::WindowDef SmallWindow();
+  // Saves `frame` as the PNG `fileName` beside the test binary, for a person
+  // to look at; a picture that cannot be saved fails the test.
+  static void KeepPicture(const Texture2D& frame, const std::string& fileName);
 
   std::unique_ptr<SdlPlatform> platform;
 };

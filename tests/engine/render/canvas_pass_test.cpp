@@ -61,12 +61,6 @@ PixelTest Is(const Color& expected) {
 
 bool IsDark(const Color& c) { return c.r + c.g + c.b < 1.2f; }
 
-std::filesystem::path ArtefactFolder() {
-  std::error_code failed;
-  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return failed ? std::filesystem::current_path() : binary.parent_path();
-}
-
 // The pixels whose centres lie in `box` (screen pixels, whole numbers).
 int Count(const Texture2D& frame, const Rect& box, const PixelTest& test) {
   int count = 0;
@@ -109,8 +103,7 @@ class CanvasPassTest : public testing::OffscreenWindowTest {
     Step();
     renderer->Draw();
     Texture2D frame = renderer->ReadPixels();
-    std::string error;
-    EXPECT_TRUE(SavePng(frame, ArtefactFolder() / ("canvas_" + picture + ".png"), error)) << error;
+    KeepPicture(frame, "canvas_" + picture + ".png");
     return frame;
   }
 

@@ -41,12 +41,6 @@ constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
 constexpr float kUnitsPerPixel = 3.0f;
 
-std::filesystem::path ArtefactFolder() {
-  std::error_code failed;
-  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return failed ? std::filesystem::current_path() : binary.parent_path();
-}
-
 // Within about five steps of 8 bits on each channel.
 void ExpectColorAt(const Texture2D& frame, int x, int y, const Color& expected, const std::string& what) {
   const Color actual = frame.GetPixel(x, y);
@@ -76,8 +70,7 @@ class ParticlePassTest : public testing::OffscreenWindowTest {
     Step();
     renderer->Draw();
     Texture2D frame = renderer->ReadPixels();
-    std::string error;
-    EXPECT_TRUE(SavePng(frame, ArtefactFolder() / ("particles_" + picture + ".png"), error)) << error;
+    KeepPicture(frame, "particles_" + picture + ".png");
     return frame;
   }
 

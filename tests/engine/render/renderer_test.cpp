@@ -34,12 +34,6 @@ constexpr Color kSkyBottom{0.9f, 0.6f, 0.4f, 1.0f};
 constexpr Color kWallColor{0.95f, 0.92f, 0.8f, 1.0f};
 constexpr Color kSkin{0.85f, 0.25f, 0.2f, 1.0f};
 
-std::filesystem::path ArtefactFolder() {
-  std::error_code failed;
-  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return failed ? std::filesystem::current_path() : binary.parent_path();
-}
-
 // Within about two steps of 8 bits on each channel.
 void ExpectNear(const Color& expected, const Color& actual, const std::string& where, float tolerance = 0.01f) {
   EXPECT_NEAR(expected.r, actual.r, tolerance) << where;
@@ -120,8 +114,7 @@ class RendererTest : public testing::OffscreenWindowTest {
 TEST_F(RendererTest, DrawsSkyWallCapsuleAndShadowWhereTheyStand) {
   BuildScene();
   const Texture2D frame = RenderFrame();
-  std::string error;
-  ASSERT_TRUE(SavePng(frame, ArtefactFolder() / "render_scene.png", error)) << error;
+  KeepPicture(frame, "render_scene.png");
   ASSERT_EQ(frame.width(), Screen::width());
   ASSERT_EQ(frame.height(), Screen::height());
 
