@@ -36,13 +36,12 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "tests/engine/platform/offscreen_window.h"
+#include "tests/engine/render/backdrop_render_test.h"
 #include "tests/engine/render/bundled_font.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kBackdrop{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
@@ -80,31 +79,16 @@ Rect Whole(const Texture2D& frame) {
 
 Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2.0f * by, r.height - 2.0f * by}; }
 
-class CanvasPassTest : public testing::OffscreenWindowTest {
+class CanvasPassTest : public testing::BackdropRenderTest {
  protected:
+  CanvasPassTest() : BackdropRenderTest("canvas_") {}
+
   void SetUp() override {
-    OffscreenWindowTest::SetUp();
+    BackdropRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    renderer = std::make_unique<Renderer>();
     std::string error;
     ASSERT_TRUE(renderer->LoadFont(testing::BundledFont(), error)) << error;
-    SkyGradient& sky = GameObject::Create("Sky").AddComponent<SkyGradient>();
-    sky.topColor = kBackdrop;
-    sky.bottomColor = kBackdrop;
     canvas = &GameObject::Create("Canvas").AddComponent<Canvas>();
-  }
-  void TearDown() override {
-    renderer.reset();
-    OffscreenWindowTest::TearDown();
-  }
-
-  // One frame, read back and saved as canvas_<picture>.png.
-  Texture2D Frame(const std::string& picture) {
-    Step();
-    renderer->Draw();
-    Texture2D frame = renderer->ReadPixels();
-    KeepPicture(frame, "canvas_" + picture + ".png");
-    return frame;
   }
 
   // An element laid out by its bottom-left corner in canvas units, under
@@ -131,7 +115,6 @@ class CanvasPassTest : public testing::OffscreenWindowTest {
     return {units.x * s, units.y * s, units.width * s, units.height * s};
   }
 
-  std::unique_ptr<Renderer> renderer;
   Canvas* canvas = nullptr;
 };
 

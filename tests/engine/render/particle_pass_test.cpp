@@ -28,12 +28,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/engine/platform/offscreen_window.h"
+#include "tests/engine/render/backdrop_render_test.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kBackdrop{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
@@ -51,28 +50,9 @@ void ExpectColorAt(const Texture2D& frame, int x, int y, const Color& expected, 
       << "), expected (" << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
-class ParticlePassTest : public testing::OffscreenWindowTest {
+class ParticlePassTest : public testing::BackdropRenderTest {
  protected:
-  void SetUp() override {
-    OffscreenWindowTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    renderer = std::make_unique<Renderer>();
-    SkyGradient& sky = GameObject::Create("Sky").AddComponent<SkyGradient>();
-    sky.topColor = kBackdrop;
-    sky.bottomColor = kBackdrop;
-  }
-  void TearDown() override {
-    renderer.reset();
-    OffscreenWindowTest::TearDown();
-  }
-
-  Texture2D Frame(const std::string& picture) {
-    Step();
-    renderer->Draw();
-    Texture2D frame = renderer->ReadPixels();
-    KeepPicture(frame, "particles_" + picture + ".png");
-    return frame;
-  }
+  ParticlePassTest() : BackdropRenderTest("particles_") {}
 
   // A system that holds exactly `particles`, still, each living 10 s.
   static ParticleSystem& Holding(GameObject& object, std::vector<Particle> particles) {
@@ -90,8 +70,6 @@ class ParticlePassTest : public testing::OffscreenWindowTest {
     p.startColor = color;
     return p;
   }
-
-  std::unique_ptr<Renderer> renderer;
 };
 
 // ---- In a canvas -----------------------------------------------------------------------
