@@ -32,6 +32,7 @@
 #include "game/shadow/progress_gauge.h"
 #include "game/shadow/shadow_image.h"
 #include "game/shadow/shadow_projector.h"
+#include "game/ui/hud_icons.h"
 
 namespace game::scenes {
 namespace {
@@ -125,11 +126,11 @@ void BuildGauge(const GameSceneSettings& settings, engine::Transform& canvas) {
   ProgressGauge& gauge = object.AddComponent<ProgressGauge>();
   gauge.colors = settings.gaugeGradient;
   gauge.thumbsUp =
-      &AddPicture(icon, engine::SpriteFactory::ThumbsUp(kIconPixels), ProgressGauge::THUMBS_UP_START_COLOR);
+      &AddPicture(icon, HudIcons::ThumbsUp(kIconPixels), ProgressGauge::THUMBS_UP_START_COLOR);
   // The icon brightens to white as the figure is matched: a dark edge keeps
   // it standing out on the pale wall.
   engine::Outline& edge = icon.AddComponent<engine::Outline>();
-  edge.effectColor = engine::Color(0.15f, 0.15f, 0.2f, 0.6f);
+  edge.effectColor = engine::Color{0.15f, 0.15f, 0.2f, 0.6f};
   edge.effectDistance = Vector2(1.5f, -1.5f);
 }
 
@@ -228,7 +229,7 @@ void BuildControls(const GameSceneSettings& settings, engine::Transform& canvas,
   GameObject& object = CreateElement("Controls", canvas);
   StretchOverParent(object);
   UIManager& controls = object.AddComponent<UIManager>();
-  const auto pointer = engine::SpriteFactory::PointingHand(kCursorPixels);
+  const auto pointer = HudIcons::PointingHand(kCursorPixels);
   controls.cursor = std::shared_ptr<const engine::Texture2D>(pointer, pointer->texture());  // keeps its sprite alive
   controls.controllerColors = settings.circleGradient;
   controls.characters = {hands.leftHand, hands.rightHand};
