@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include <glm/geometric.hpp>
 
@@ -33,6 +34,16 @@ float Polygon(const Vector2& p, std::span<const Vector2> vertices) {
     if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
   }
   return inside ? -nearest : nearest;
+}
+
+std::vector<Vector2> StarCorners(const Vector2& centre, float outer, float inner, int points) {
+  std::vector<Vector2> corners;
+  for (int i = 0; i < 2 * points; ++i) {
+    const double angle = std::numbers::pi / 2.0 + std::numbers::pi * i / points;
+    const float radius = i % 2 == 0 ? outer : inner;
+    corners.push_back(centre + radius * Vector2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))));
+  }
+  return corners;
 }
 
 }  // namespace engine::shape

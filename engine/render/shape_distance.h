@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/math/vector.h"
 
@@ -17,6 +18,9 @@ float RoundedBox(const Vector2& p, const Vector2& centre, const Vector2& halfSiz
 float Stadium(const Vector2& p, const Vector2& a, const Vector2& b, float radius);
 // A simple polygon, its vertices in order (either winding).
 float Polygon(const Vector2& p, std::span<const Vector2> vertices);
+// The corners of a star round `centre` for Polygon, alternately `outer` and
+// `inner` from it, the first point straight up.
+std::vector<Vector2> StarCorners(const Vector2& centre, float outer, float inner, int points);
 
 inline float Union(float a, float b) { return a < b ? a : b; }
 inline float Subtract(float from, float cut) { return from > -cut ? from : -cut; }

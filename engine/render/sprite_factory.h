@@ -1,13 +1,12 @@
-// SpriteFactory: the interface's artwork, drawn by code in one flat style, so
-// the game ships no hand-drawn pictures. Shapes are white on transparent, to
-// be tinted by the image that shows them; the coin has its own gold and the
-// pointing hand its own dark edge, as a cursor is shown untinted. Sizes are
-// in pixels (square unless both sides are given); sides below one pixel are
-// refused with std::invalid_argument.
+// SpriteFactory: the plain shapes every interface is made of, drawn by code,
+// so nothing of them ships as a picture. Shapes are white on transparent, to
+// be tinted by the image that shows them. Sizes are in pixels (square unless
+// both sides are given); sides below one pixel and proportions out of range
+// are refused with std::invalid_argument. Pictures of their own (a game's
+// icons) are painted with SpritePainter and the distances of shape_distance.h.
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/graphics/sprite.h"
 
@@ -20,21 +19,8 @@ class SpriteFactory {
   static std::shared_ptr<const Sprite> Ring(int size, float thickness);
   // Buttons and panels.
   static std::shared_ptr<const Sprite> RoundedRect(int width, int height, float cornerRadius);
+  // At least 3 points; the inner corners at `innerRatio` (in (0, 1)) of the outer ones.
   static std::shared_ptr<const Sprite> Star(int size, int points = 5, float innerRatio = 0.45f);
-  static std::shared_ptr<const Sprite> Coin(int size);
-  static std::shared_ptr<const Sprite> Lock(int size);
-  static std::shared_ptr<const Sprite> ThumbsUp(int size);
-  // The pointer's picture: a white hand with a dark edge, its index finger
-  // up and the fingertip at the middle of the top edge (the hot spot).
-  static std::shared_ptr<const Sprite> PointingHand(int size);
-  // The settings button's cog: eight teeth round a hollow hub.
-  static std::shared_ptr<const Sprite> Gear(int size);
-  // The reset button's arrow, going round anticlockwise nearly a full turn.
-  static std::shared_ptr<const Sprite> CircularArrow(int size);
-  // A loudspeaker with sound waves when `on`, with a cross beside it when not.
-  static std::shared_ptr<const Sprite> Speaker(int size, bool on);
-  // A phone shaking (lines either side) when `on`, struck through when not.
-  static std::shared_ptr<const Sprite> Vibration(int size, bool on);
 };
 
 }  // namespace engine

@@ -1,14 +1,29 @@
 #include "engine/render/sprite_painter.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
 
 namespace engine {
+namespace {
 
-SpritePainter::SpritePainter(int width, int height) : picture_("", width, height) {
-  assert(width > 0 && height > 0);
-  std::fill(picture_.pixels32().begin(), picture_.pixels32().end(), Color32{255, 255, 255, 0});
+// A transparent picture, once both its sides are known to hold a pixel.
+Texture2D BlankPicture(const std::string& name, int width, int height) {
+  if (width < 1 || height < 1) {
+    throw std::invalid_argument(
+        fmt::format("sprite '{0}': needs at least one pixel a side, got {1} x {2}", name, width, height));
+  }
+  Texture2D picture("", width, height);
+  std::fill(picture.pixels32().begin(), picture.pixels32().end(), Color32{255, 255, 255, 0});
+  return picture;
 }
+
+}  // namespace
+
+SpritePainter::SpritePainter(std::string name, int width, int height)
+    : name_(std::move(name)), picture_(BlankPicture(name_, width, height)) {}
 
 void SpritePainter::Fill(const Shape& shape, const Color& color) {
   for (int y = 0; y < picture_.height(); ++y) {
@@ -28,10 +43,10 @@ void SpritePainter::Fill(const Shape& shape, const Color& color) {
   }
 }
 
-std::shared_ptr<const Sprite> SpritePainter::Finish(std::string name) const {
-  Texture2D named(name, picture_.width(), picture_.height());
+std::shared_ptr<const Sprite> SpritePainter::Finish() const {
+  Texture2D named(name_, picture_.width(), picture_.height());
   named.pixels32() = picture_.pixels32();
-  return std::make_shared<const Sprite>(std::move(name), std::make_shared<const Texture2D>(std::move(named)));
+  return std::make_shared<const Sprite>(name_, std::make_shared<const Texture2D>(std::move(named)));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // SpritePainter: paints flat shapes, given by their signed distance, into a
 // picture and makes it a sprite. Each shape is laid over what is there with
-// one pixel of soft edge, so outlines are smooth at any size.
+// one pixel of soft edge, so outlines are smooth at any size. The engine's
+// own shapes (SpriteFactory) and the game's icons are all painted this way.
 #pragma once
 
 #include <functional>
@@ -19,14 +20,16 @@ class SpritePainter {
   // The distance to a shape from a point, in pixels from the picture's bottom-left.
   using Shape = std::function<float(const Vector2&)>;
 
-  // A transparent picture; both sides at least one pixel (asserted).
-  SpritePainter(int width, int height);
+  // A transparent picture for the sprite `name`. A side below one pixel is
+  // refused with std::invalid_argument naming the sprite.
+  SpritePainter(std::string name, int width, int height);
 
   void Fill(const Shape& shape, const Color& color);
-  // The picture so far as a sprite; painting may go on for another.
-  std::shared_ptr<const Sprite> Finish(std::string name) const;
+  // The picture so far as the named sprite; painting may go on for another.
+  std::shared_ptr<const Sprite> Finish() const;
 
  private:
+  std::string name_;
   Texture2D picture_;
 };
 

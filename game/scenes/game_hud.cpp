@@ -19,6 +19,7 @@
 #include "game/screens/stars_display.h"
 #include "game/ui/button_controller.h"
 #include "game/ui/currency_display.h"
+#include "game/ui/hud_icons.h"
 #include "game/ui/toggle_sound_button.h"
 #include "game/ui/toggle_vibration_button.h"
 
@@ -128,13 +129,13 @@ void BuildCounters(engine::Transform& hud) {
   const float coinsCentre = span * 0.5f - kCoinsPillWidth * 0.5f;
   BuildCounter("Stars", hud, starsCentre, kStarsPillWidth, engine::SpriteFactory::Star(kIconPixels), kStarYellow)
       .AddComponent<StarsDisplay>();
-  BuildCounter("Coins", hud, coinsCentre, kCoinsPillWidth, engine::SpriteFactory::Coin(kIconPixels), kCoinTint)
+  BuildCounter("Coins", hud, coinsCentre, kCoinsPillWidth, HudIcons::Coin(kIconPixels), kCoinTint)
       .AddComponent<CurrencyDisplay>();
 }
 
 void BuildReset(engine::Transform& hud) {
   const RoundButton reset = BuildRoundButton("Reset", hud, kButtonSize, kGlass);
-  AddIcon(reset, engine::SpriteFactory::CircularArrow(kIconPixels));
+  AddIcon(reset, HudIcons::CircularArrow(kIconPixels));
   PinTo(reset.object, Vector2(0.0f, 1.0f), Vector2(kMargin + (kTargetSize.x - kButtonSize) * 0.5f, -kResetTop),
         Vector2(kButtonSize));
   reset.object.AddComponent<ResetButton>().button = &reset.button;
@@ -190,17 +191,17 @@ void BuildSettings(const GameSceneAssets& assets, engine::Transform& hud) {
       .raycastTarget = true;
   const auto rowTop = [](int row) { return kPanelPadding + static_cast<float>(row) * (kPanelButtonSize + kPanelPadding); };
   BuildToggle<ToggleSoundButton>("Sound", panel.transform(), rowTop(0), SOUND_ON_KEY,
-                                 engine::SpriteFactory::Speaker(kIconPixels, true),
-                                 engine::SpriteFactory::Speaker(kIconPixels, false));
+                                 HudIcons::Speaker(kIconPixels, true),
+                                 HudIcons::Speaker(kIconPixels, false));
   BuildToggle<ToggleVibrationButton>("Vibration", panel.transform(), rowTop(1), VIBRATION_ON_KEY,
-                                     engine::SpriteFactory::Vibration(kIconPixels, true),
-                                     engine::SpriteFactory::Vibration(kIconPixels, false));
+                                     HudIcons::Vibration(kIconPixels, true),
+                                     HudIcons::Vibration(kIconPixels, false));
   BuildAbout(assets.settings.aboutPageUrl, panel.transform(), rowTop(2));
   panel.transform().localScale(engine::Vector3(1.0f, 0.0f, 1.0f));  // as the closed panel's clip has it
 
   // Drawn after the panel, so the button stays on top as the panel unrolls.
   const RoundButton button = BuildRoundButton("Button", settings.transform(), kButtonSize, kGlass);
-  AddIcon(button, engine::SpriteFactory::Gear(kIconPixels));
+  AddIcon(button, HudIcons::Gear(kIconPixels));
   SettingsButton& toggle = button.object.AddComponent<SettingsButton>();
   toggle._button = &button.button;
   toggle.animator = &animator;

@@ -23,6 +23,7 @@
 #include "game/screens/finish_screen.h"
 #include "game/screens/home_screen.h"
 #include "game/ui/button_controller.h"
+#include "game/ui/hud_icons.h"
 
 namespace game::scenes {
 namespace {
@@ -151,7 +152,7 @@ engine::ParticleSystem& BuildCoinBurst(engine::Transform& panel) {
   engine::Gradient fade;
   fade.alphaKeys({{1.0f, 0.0f}, {1.0f, 0.75f}, {0.0f, 1.0f}});
   burst.colorOverLifetime = fade;
-  burst.sprite = engine::SpriteFactory::Coin(kCoinPixels);
+  burst.sprite = HudIcons::Coin(kCoinPixels);
   return burst;
 }
 
@@ -203,7 +204,7 @@ void BuildFinish(const GameSceneAssets& assets, engine::Transform& canvas) {
   GameObject& coin = CreateElement("Coin", panel.transform());
   PinTo(coin, Vector2(0.5f, 1.0f), Vector2(-rewardWidth * 0.5f + kRewardCoinSize * 0.5f, -kRewardTop),
         Vector2(kRewardCoinSize));
-  AddPicture(coin, engine::SpriteFactory::Coin(kCoinPixels), kCoinTint);
+  AddPicture(coin, HudIcons::Coin(kCoinPixels), kCoinTint);
   GameObject& amount = CreateElement("Amount", panel.transform());
   PinTo(amount, Vector2(0.5f, 1.0f),
         Vector2(rewardWidth * 0.5f - kRewardLabelSize.x * 0.5f, -(kRewardTop + (kRewardCoinSize - kRewardLabelSize.y) * 0.5f)),

@@ -112,8 +112,8 @@ TEST_F(QuadBatchTest, TextAndTheWholeArtworkSet) {
     for (const PlacedGlyph& glyph : LayoutText(*font, "Kagee", label, style))
       batch->Add(atlas, Corners(glyph.quad), glyph.uv, kInk);
     const std::shared_ptr<const Sprite> artwork[] = {
-        SpriteFactory::Ring(64, 0.12f), SpriteFactory::Star(64),     SpriteFactory::Coin(64),
-        SpriteFactory::Lock(64),        SpriteFactory::ThumbsUp(64), SpriteFactory::RoundedRect(96, 48, 14.0f)};
+        SpriteFactory::Ring(64, 0.12f),   SpriteFactory::Star(64),        SpriteFactory::Disc(64),
+        SpriteFactory::Star(64, 6, 0.6f), SpriteFactory::Ring(48, 0.3f), SpriteFactory::RoundedRect(96, 48, 14.0f)};
     for (std::size_t i = 0; i < std::size(artwork); ++i) {
       const Texture2D& picture = *artwork[i]->texture();
       const Rect where{10.0f + static_cast<float>(i % 3) * 56.0f, 150.0f - static_cast<float>(i / 3) * 60.0f,

@@ -1,5 +1,5 @@
-// The generated interface artwork: each shape is where it should be, with
-// smooth edges, and a bad size is refused.
+// The engine's plain interface shapes: each shape is where it should be, with
+// smooth edges, and a bad size is refused naming the sprite.
 #include "engine/render/sprite_factory.h"
 
 #include <gtest/gtest.h>
@@ -36,33 +36,6 @@ TEST(SpriteFactoryTest, ShapesCoverWhereTheyShouldAndNothingElse) {
       {"rounded rectangle", SpriteFactory::RoundedRect(100, 40, 12.0f),
        {{0.5f, 0.5f, true}, {0.05f, 0.5f, true}, {0.005f, 0.01f, false}}},
       {"star", SpriteFactory::Star(64), {{0.5f, 0.5f, true}, {0.5f, 0.8f, true}, {0.2f, 0.85f, false}}},
-      {"lock", SpriteFactory::Lock(64),
-       {{0.5f, 0.33f, false} /* keyhole */, {0.2f, 0.25f, true} /* body */, {0.5f, 0.8f, true} /* shackle */,
-        {0.5f, 0.65f, false} /* inside the shackle */}},
-      {"thumbs up", SpriteFactory::ThumbsUp(64),
-       {{0.6f, 0.35f, true} /* fist */, {0.57f, 0.8f, true} /* thumb */, {0.15f, 0.35f, true} /* cuff */,
-        {0.15f, 0.85f, false}}},
-      {"coin", SpriteFactory::Coin(64), {{0.5f, 0.5f, true}, {0.02f, 0.02f, false}}},
-      {"pointing hand", SpriteFactory::PointingHand(32),
-       {{0.5f, 0.8f, true} /* finger */, {0.5f, 0.94f, true} /* its tip, at the top edge */,
-        {0.65f, 0.3f, true} /* fist */, {0.2f, 0.9f, false}, {0.9f, 0.9f, false}}},
-      {"gear", SpriteFactory::Gear(64),
-       {{0.5f, 0.5f, false} /* the hollow hub */, {0.5f, 0.25f, true} /* the body */,
-        {0.5f + 0.36f * 0.924f, 0.5f + 0.36f * 0.383f, true} /* a tooth */,
-        {0.5f + 0.36f, 0.5f, false} /* between two teeth */, {0.03f, 0.03f, false}}},
-      {"circular arrow", SpriteFactory::CircularArrow(64),
-       {{0.5f, 0.475f, false} /* the middle */, {0.2f, 0.475f, true} /* the arc, left */,
-        {0.5f, 0.175f, true} /* the arc, below */, {0.44f, 0.77f, false} /* the gap at the top */}},
-      {"speaker, on", SpriteFactory::Speaker(64, true),
-       {{0.22f, 0.5f, true} /* the box */, {0.45f, 0.5f, true} /* the cone */,
-        {0.5f + 0.35f, 0.5f, true} /* the far wave */, {0.5f - 0.35f, 0.85f, false}}},
-      {"speaker, off", SpriteFactory::Speaker(64, false),
-       {{0.22f, 0.5f, true}, {0.79f, 0.5f, true} /* the cross's middle */, {0.5f + 0.35f, 0.75f, false}}},
-      {"vibration, on", SpriteFactory::Vibration(64, true),
-       {{0.5f, 0.5f, false} /* the screen */, {0.5f + 0.18f, 0.5f, true} /* the phone's side */,
-        {0.1f, 0.3f, true} /* a shake line */, {0.1f, 0.9f, false}}},
-      {"vibration, off", SpriteFactory::Vibration(64, false),
-       {{0.5f, 0.5f, true} /* the stroke across */, {0.1f, 0.3f, false} /* no shake lines */}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.sprite->texture(), nullptr) << c.name;
@@ -78,7 +51,7 @@ TEST(SpriteFactoryTest, ShapesCoverWhereTheyShouldAndNothingElse) {
   }
 }
 
-TEST(SpriteFactoryTest, OutlinesAreSoftAndShapesTakeTheirTint) {
+TEST(SpriteFactoryTest, OutlinesAreSoftAndShapesAreWhiteToBeTinted) {
   // The partly covered pixels form a band about one pixel wide along the
   // outline (its length is 2 pi r, about 195 pixels), and only there.
   const auto disc = SpriteFactory::Disc(64);
@@ -96,18 +69,6 @@ TEST(SpriteFactoryTest, OutlinesAreSoftAndShapesTakeTheirTint) {
   EXPECT_GT(partial, 100);
   EXPECT_LT(partial, 400);
   EXPECT_EQ(t.GetPixel(32, 32), Color::white) << "white, to be tinted by the image";
-
-  const Color face = SpriteFactory::Coin(64)->texture()->GetPixel(32, 12);
-  EXPECT_GT(face.r, 0.9f);
-  EXPECT_LT(face.b, 0.4f) << "the coin brings its own gold";
-
-  // Shown untinted as a cursor, the hand brings its own dark edge.
-  const auto pointer = SpriteFactory::PointingHand(32);
-  const Texture2D& hand = *pointer->texture();
-  EXPECT_EQ(hand.GetPixel(16, 24), Color::white) << "the finger";
-  const Color tip = hand.GetPixel(16, 31);
-  EXPECT_GT(tip.a, 0.5f);
-  EXPECT_LT(tip.r, 0.3f) << "the fingertip's edge is dark against a light wall";
 }
 
 TEST(SpriteFactoryTest, RefusesSizesWithoutPixelsAndBadProportions) {
@@ -116,12 +77,12 @@ TEST(SpriteFactoryTest, RefusesSizesWithoutPixelsAndBadProportions) {
   EXPECT_THROW(SpriteFactory::Ring(32, 0.0f), std::invalid_argument);
   EXPECT_THROW(SpriteFactory::Ring(32, 0.7f), std::invalid_argument);
   EXPECT_THROW(SpriteFactory::Star(32, 2), std::invalid_argument);
-  EXPECT_THROW(SpriteFactory::Speaker(0, true), std::invalid_argument);
+  EXPECT_THROW(SpriteFactory::Star(32, 5, 1.0f), std::invalid_argument);
   try {
-    SpriteFactory::Lock(0);
-    FAIL() << "a lock of no pixels was made";
+    SpriteFactory::RoundedRect(0, 12, 2.0f);
+    FAIL() << "a rectangle of no pixels was made";
   } catch (const std::invalid_argument& e) {
-    EXPECT_NE(std::string(e.what()).find("Lock"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("RoundedRect0x12"), std::string::npos) << e.what();
   }
 }
 
