@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/open_al_audio_backend.h"
-#include "engine/audio/silent_audio_backend.h"
+#include "engine/audio/openal/open_al_audio_backend.h"
+#include "engine/audio/silent/silent_audio_backend.h"
 #include "engine/core/static_reset.h"
 #include "engine/log/log.h"
 

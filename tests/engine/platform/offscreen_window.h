@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/graphics/texture2d.h"
-#include "engine/platform/sdl_platform.h"
+#include "engine/platform/sdl/sdl_platform.h"
 #include "tests/support/engine_test.h"
 
 namespace engine::testing {

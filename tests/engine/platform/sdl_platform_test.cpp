@@ -1,7 +1,7 @@
 // The desktop backend in a real offscreen window: it opens with no display,
 // refuses what it must, and turns SDL's events (pushed as the system would
 // send them) into the engine's touches, keys, screen size, pause and quit.
-#include "engine/platform/sdl_platform.h"
+#include "engine/platform/sdl/sdl_platform.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

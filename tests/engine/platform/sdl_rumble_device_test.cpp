@@ -2,7 +2,7 @@
 // (and nothing breaks); a controller plugged in later is found by the next
 // impact, rumbles as the impact asks, and is forgotten once unplugged. SDL's
 // virtual joysticks stand in for the controller.
-#include "engine/platform/sdl_rumble_device.h"
+#include "engine/platform/sdl/sdl_rumble_device.h"
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>

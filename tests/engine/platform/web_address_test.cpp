@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/log/log_capture.h"
-#include "engine/platform/headless_platform.h"
+#include "engine/platform/headless/headless_platform.h"
 
 namespace engine {
 namespace {

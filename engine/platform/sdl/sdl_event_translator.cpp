@@ -1,11 +1,11 @@
-#include "engine/platform/sdl_event_translator.h"
+#include "engine/platform/sdl/sdl_event_translator.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/platform/sdl_key_map.h"
+#include "engine/platform/sdl/sdl_key_map.h"
 #include "engine/runtime/runtime.h"
 #include "engine/screen/screen.h"
 

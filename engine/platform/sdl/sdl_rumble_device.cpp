@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_rumble_device.h"
+#include "engine/platform/sdl/sdl_rumble_device.h"
 
 #include <SDL2/SDL.h>
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
-#include "engine/platform/sdl_event_translator.h"
+#include "engine/platform/sdl/sdl_event_translator.h"
 
 struct SDL_Cursor;
 struct SDL_Window;

@@ -1,4 +1,4 @@
-#include "engine/audio/open_al_audio_backend.h"
+#include "engine/audio/openal/open_al_audio_backend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/headless_platform.h"
+#include "engine/platform/headless/headless_platform.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_platform.h"
+#include "engine/platform/sdl/sdl_platform.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_key_map.h"
+#include "engine/platform/sdl/sdl_key_map.h"
 
 #include <SDL2/SDL_keycode.h>
 
