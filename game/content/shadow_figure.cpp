@@ -2,7 +2,6 @@
 
 #include "engine/log/log.h"
 #include "game/content/shadow_animal.h"
-#include "game/core/game_manager.h"
 
 namespace game {
 
@@ -39,11 +38,9 @@ const FigureSetting ShadowFigure::DEFAULT_FIGURE_SETTING{DEFAULT_LEFT_ARM_SETTIN
 
 ShadowFigure::ShadowFigure(std::string assetName) : figureSetting(DEFAULT_FIGURE_SETTING) { name(std::move(assetName)); }
 
-float ShadowFigure::targetMatchingRate() const {
-  const GameManager* manager = GameManager::instance();
-  if (manager != nullptr && manager->progressCalculation == GameManager::ProgressCalculation::FingerPosition)
-    return fingerPosTargetMatchingRate;
-  return shadowFillTargetMatchingRate;
+float ShadowFigure::targetMatchingRate(ProgressCalculation calculation) const {
+  return calculation == ProgressCalculation::FingerPosition ? fingerPosTargetMatchingRate
+                                                            : shadowFillTargetMatchingRate;
 }
 
 int ShadowFigure::GetNbControllers() const {

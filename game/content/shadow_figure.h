@@ -14,6 +14,7 @@
 #include "engine/graphics/texture2d.h"
 #include "game/content/figure_setting.h"
 #include "game/content/one_by_one_settings.h"
+#include "game/content/progress_calculation.h"
 
 namespace game {
 
@@ -65,8 +66,9 @@ class ShadowFigure : public engine::Object {
   const HandPose& GetTargetPose(HandSide side) const {
     return side == HandSide::Right ? rightTargetPose() : leftTargetPose();
   }
-  // The rate that solves the figure under the game manager's way of measuring.
-  float targetMatchingRate() const;
+  // The rate that solves the figure when progress is measured by `calculation`
+  // (the game manager's progressCalculation).
+  float targetMatchingRate(ProgressCalculation calculation) const;
   // How many circles the figure shows: the controllable fingers of both hands.
   int GetNbControllers() const;
   const std::string& animalId() const;

@@ -143,8 +143,8 @@ engine::Routine GameManager::OnFingerMoveEnd_CR() {
   UpdateCurrentProgress();
   if (ShadowEditMode || currentFigure == nullptr) co_return;
   const UIManager* controls = UIManager::instance();
-  if (currentProgress >= currentFigure->targetMatchingRate() && currentState == State::InGame && controls != nullptr &&
-      controls->AllControllersHaveBeenMoved())
+  if (currentProgress >= currentFigure->targetMatchingRate(progressCalculation) && currentState == State::InGame &&
+      controls != nullptr && controls->AllControllersHaveBeenMoved())
     FigureFinished();
 }
 

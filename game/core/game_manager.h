@@ -15,6 +15,7 @@
 #include "engine/events/event.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
+#include "game/content/progress_calculation.h"
 #include "game/core/async_event_handler.h"
 #include "game/core/serialized_mono_singleton.h"
 #include "game/shadow/render_texture_comparer.h"
@@ -29,7 +30,7 @@ class ShadowPack;
 class GameManager : public SerializedMonoSingleton<GameManager> {
  public:
   enum class ProgressUpdateMode : int { OnEveryFrame = 0, OnControllerRelease = 1 };
-  enum class ProgressCalculation : int { FingerPosition = 0, ShadowFilling = 1 };
+  using ProgressCalculation = game::ProgressCalculation;
   enum class GameplayMode : int { AllFingers = 0, OneByOne = 1 };
   enum class State : int { InGame = 0, Transition = 1 };
 

@@ -69,7 +69,7 @@ void GameplayManagerOneByOne::UpdateCurrentProgress() {
   if (currentFigure == nullptr) return;
   if (StepsInPlay() && IsCurrentStepDone()) Advance();
   currentProgress = GetCurrentMatchingRate();
-  if (StepsInPlay() && currentProgress >= currentFigure->targetMatchingRate()) {
+  if (StepsInPlay() && currentProgress >= currentFigure->targetMatchingRate(progressCalculation)) {
     const UIManager* controls = UIManager::instance();
     if (controls == nullptr || !controls->IsBeingControlled()) FigureFinished();
   }

@@ -139,7 +139,7 @@ TEST_F(BakedContentTest, EveryFigureStartsUnsolvedAndIsSolvedByItsTargetPose) {
     Step();
     const float rate = initialDifference > 0.0f ? 1.0f - comparer.GetTextureDifference() / initialDifference : 0.0f;
     EXPECT_EQ(rate, 1.0f);
-    EXPECT_GE(rate, figure->targetMatchingRate());
+    EXPECT_GE(rate, figure->targetMatchingRate(ProgressCalculation::ShadowFilling));
   }
   for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
 }

@@ -97,17 +97,17 @@ TEST_F(ContentModelTest, AFigureCountsTheCirclesOfBothHands) {
   EXPECT_EQ(figure.GetNbControllers(), 4);
 }
 
-TEST_F(ContentModelTest, TheMatchingRateFollowsTheManagersWayOfMeasuring) {
+TEST_F(ContentModelTest, TheMatchingRateFollowsTheWayOfMeasuring) {
   ShadowFigure figure("cat_1");
   figure.fingerPosTargetMatchingRate = 0.8f;
   figure.shadowFillTargetMatchingRate = 0.9f;
-  EXPECT_EQ(figure.targetMatchingRate(), 0.9f) << "no manager: the shadow fill rate";
+  EXPECT_EQ(figure.targetMatchingRate(ProgressCalculation::FingerPosition), 0.8f);
+  EXPECT_EQ(figure.targetMatchingRate(ProgressCalculation::ShadowFilling), 0.9f);
 
+  // Whatever manager is about, the figure answers for the measure it is asked about.
   GameManager& manager = engine::GameObject::Create("manager").AddComponent<GameManager>();
   manager.progressCalculation = GameManager::ProgressCalculation::FingerPosition;
-  EXPECT_EQ(figure.targetMatchingRate(), 0.8f);
-  manager.progressCalculation = GameManager::ProgressCalculation::ShadowFilling;
-  EXPECT_EQ(figure.targetMatchingRate(), 0.9f);
+  EXPECT_EQ(figure.targetMatchingRate(ProgressCalculation::ShadowFilling), 0.9f);
 }
 
 TEST_F(ContentModelTest, APackUnlocksWithEnoughStarsOrOncePreUnlocked) {

@@ -59,7 +59,7 @@ TEST_P(BakedFigurePlayTest, TheFirstFigureIsSolvedByPlacingEveryCircle) {
   Step();  // the IK solves and the shadow renders
   controls->ReleaseCircle();
   Step(3);
-  EXPECT_GE(manager->currentProgress, manager->currentFigure->targetMatchingRate());
+  EXPECT_GE(manager->currentProgress, manager->currentFigure->targetMatchingRate(manager->progressCalculation));
   EXPECT_EQ(manager->currentState, GameManager::State::Transition) << "the figure is finished";
   StepSeconds(5.0);  // the hands and the rest of the finish
   EXPECT_EQ(finishScreen->shown, (std::vector<int>{50})) << "a first star pays 50";

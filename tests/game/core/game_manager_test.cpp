@@ -148,6 +148,25 @@ TEST_F(GameFlowTest, FingerPositionModeMeasuresTheHands) {
   EXPECT_EQ(manager->currentState, State::InGame) << "0.75 is below the target rate";
 }
 
+// The manager asks the figure for the rate of its own way of measuring: the
+// finger-position rate is reached here, the shadow-fill one would not be.
+TEST_F(GameFlowTest, FingerPositionModeFinishesAtTheFiguresFingerPositionRate) {
+  ShadowAnimal& cat = content.AddSubject(content.AddPack("farm", 0), "Cat");
+  for (ShadowFigure* figure : cat.figures) {
+    figure->fingerPosTargetMatchingRate = 0.7f;
+    figure->shadowFillTargetMatchingRate = 0.95f;
+  }
+  BuildScene([](GameManager& m) { m.progressCalculation = GameManager::ProgressCalculation::FingerPosition; });
+  FakeHands& hands = engine::GameObject::Create("Hands").AddComponent<FakeHands>();
+  hands.difference = 2.0f;
+  PlayUntilInGame();
+  hands.difference = 0.5f;
+  controls->ReleaseCircle();
+  Step(3);
+  EXPECT_FLOAT_EQ(manager->currentProgress, 0.75f);
+  EXPECT_EQ(manager->currentState, State::Transition) << "0.75 reaches the finger-position rate of 0.7";
+}
+
 TEST_F(GameFlowTest, NextFigureEventInitialisesTheCurrentFigureAgain) {
   content.AddSubject(content.AddPack("farm", 0), "Cat");
   BuildScene();

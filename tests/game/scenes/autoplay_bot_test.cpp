@@ -116,7 +116,7 @@ TEST_P(AutoplayBotTest, SolvesEachFigureByTouchesClaimsItsRewardAndMovesOnALevel
     EXPECT_TRUE(r.solved);
     EXPECT_EQ(r.level, static_cast<int>(i)) << "each claim moves the game on a level";
     EXPECT_FALSE(r.subject.empty());
-    EXPECT_GE(r.rate, assets->content.FindFigure(r.figure)->targetMatchingRate());
+    EXPECT_GE(r.rate, assets->content.FindFigure(r.figure)->targetMatchingRate(manager->progressCalculation));
     EXPECT_GT(r.seconds, AutoplayBot::DRAG_DURATION);
     EXPECT_GE(r.coins - coins, GameManager::REWARD_PRICES[0]) << "the first star's reward was paid";
     EXPECT_GT(touchesSeen[i], touches) << "the figure was solved without a touch";
