@@ -29,7 +29,9 @@
 
 namespace game {
 
-// ---- History helpers (the parts that do not depend on T) ----------------------
+// ============================================================================
+// History helpers (the parts that do not depend on T)
+// ============================================================================
 namespace pick_history {
 
 // "{ a ; b }", and "{  }" for no texts: how lists read in the picker's logs.
@@ -43,7 +45,9 @@ std::vector<std::string> Load(const std::string& key);
 
 }  // namespace pick_history
 
-// ---- The picker ---------------------------------------------------------------
+// ============================================================================
+// The picker
+// ============================================================================
 template <typename T>
 class RandomExhaust {
  public:
@@ -110,7 +114,9 @@ class RandomExhaust {
   std::optional<T> PickAtRandom() const;
 };
 
-// ---- Definitions ----------------------------------------------------------------
+// ============================================================================
+// Definitions
+// ============================================================================
 template <typename T>
 RandomExhaust<T>::RandomExhaust(std::vector<T> elements, int exclusionCount, std::string key, int maxSaved,
                                 std::optional<std::vector<T>> firsts, IdGetter ids)

@@ -18,9 +18,7 @@ using engine::Camera;
 using engine::Transform;
 using engine::Vector3;
 
-// ============================================================================
-// The character
-// ============================================================================
+// ---- The character ---------------------------------------------------------
 
 Vector3 Character::GetTargetPosition(int index) const {
   assert(wired() && "the rig must be complete to read its targets");
@@ -80,9 +78,7 @@ void Character::AdjustPosition(const Transform& origin, engine::FingerSolver& so
   if (solver.IKPosition.y < 0.0f) solver.IKPosition.y = 0.0f;
 }
 
-// ============================================================================
-// Lifecycle
-// ============================================================================
+// ---- Lifecycle -------------------------------------------------------------
 
 void Character::Awake() {
   for (std::size_t i = 0; i < rigTips.size(); ++i) rigTips[i]._solver = GetSolver(static_cast<int>(i));
@@ -112,9 +108,7 @@ void Character::OnEnable() { ResetControllers(); }
 
 void Character::LateUpdate() { UpdateControllers(); }
 
-// ============================================================================
-// Wiring
-// ============================================================================
+// ---- Wiring ----------------------------------------------------------------
 
 std::string Character::FindWiringProblem() const {
   for (std::size_t i = 0; i < rigTips.size(); ++i) {

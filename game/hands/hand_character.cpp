@@ -27,9 +27,6 @@ namespace Tweens = engine::Tweens;
 
 namespace {
 
-constexpr std::array<Finger, kFingerCount> kAllFingers{Finger::Thumb, Finger::Index, Finger::Middle, Finger::Ring,
-                                                       Finger::Pinkie};
-
 bool IsBoneIndex(int boneIndex) { return boneIndex >= 1 && boneIndex <= 3; }
 
 }  // namespace
@@ -102,7 +99,7 @@ HandInitialSetting HandCharacter::fingersBonesRotations() const {
 }
 
 void HandCharacter::fingersBonesRotations(const HandInitialSetting& value) {
-  for (const Finger finger : kAllFingers) SetFingerBonesRotations(finger, value.GetFingerSetting(finger));
+  for (const int i : FINGERS) SetFingerBonesRotations(static_cast<Finger>(i), value.GetFingerSetting(i));
 }
 
 HandInitialSetting HandCharacter::fingersBonesRotationsFromSolver() const {
@@ -193,8 +190,8 @@ void HandCharacter::InitInstantly(const ArmInitialSetting& initialSetting, const
 Sequence HandCharacter::AnimateFingersBonesRotations(const HandInitialSetting& setting, float duration) {
   Sequence sequence = Tweens::Sequence();
   sequence.SetLink(*this);
-  for (const Finger finger : kAllFingers)
-    sequence.Join(AnimateFingerBonesRotations(finger, setting.GetFingerSetting(finger), duration));
+  for (const int i : FINGERS)
+    sequence.Join(AnimateFingerBonesRotations(static_cast<Finger>(i), setting.GetFingerSetting(i), duration));
   return sequence;
 }
 

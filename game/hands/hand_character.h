@@ -5,7 +5,7 @@
 // and measures how far its fingertips are from a pose.
 //
 // Sections: fingers and bones · the arm setting as properties · applying a
-// figure · snapping · pose distance · game events.
+// figure · snapping · pose distance · game events · wiring.
 #pragma once
 
 #include <array>
@@ -30,12 +30,14 @@ class HandCharacter : public Character {
  public:
   enum class BoneRotationGetMethod : int { FromTransform = 0, FromSolver = 1 };
 
-  static constexpr int THUMB_INDEX = 0;
-  static constexpr int INDEX_INDEX = 1;
-  static constexpr int MIDDLE_INDEX = 2;
-  static constexpr int RING_INDEX = 3;
-  static constexpr int PINKIE_INDEX = 4;
-  // The order in which the init animation and the pose distance walk the fingers.
+  // A finger's index is its Finger value: the one numbering, thumb 0 to pinkie 4.
+  static constexpr int THUMB_INDEX = static_cast<int>(Finger::Thumb);
+  static constexpr int INDEX_INDEX = static_cast<int>(Finger::Index);
+  static constexpr int MIDDLE_INDEX = static_cast<int>(Finger::Middle);
+  static constexpr int RING_INDEX = static_cast<int>(Finger::Ring);
+  static constexpr int PINKIE_INDEX = static_cast<int>(Finger::Pinkie);
+  // Every finger, thumb first: the order in which the init animation, the
+  // bone rotations and the pose distance walk them.
   static constexpr std::array<int, kFingerCount> FINGERS{THUMB_INDEX, INDEX_INDEX, MIDDLE_INDEX, RING_INDEX,
                                                          PINKIE_INDEX};
 

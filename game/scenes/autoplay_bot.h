@@ -10,6 +10,8 @@
 //
 // It stands in the game scene beside the game manager, made with the scene's
 // other objects. A figure it cannot solve in a few rounds of drags ends the run.
+//
+// Sections: playing · following the game · circles.
 #pragma once
 
 #include <optional>

@@ -48,9 +48,7 @@ CircleController& MakeCircle(UIManager& controls, const char* name, int priority
   return circle;
 }
 
-// ============================================================================
-// Circles alone
-// ============================================================================
+// ---- Circles alone ---------------------------------------------------------
 
 void CirclesTest::Build(const std::vector<CirclePlacement>& placements,
                         const std::function<void(UIManager&)>& configure) {
@@ -73,9 +71,7 @@ engine::Image& CirclesTest::AddPanelOver(Vector2 centre) {
   return object.AddComponent<engine::Image>();
 }
 
-// ============================================================================
-// The game scene
-// ============================================================================
+// ---- The game scene --------------------------------------------------------
 
 void ControllersTest::SetUp() {
   EngineTest::SetUp();
