@@ -1,7 +1,4 @@
 // Sections:
-//   SQLite handles and errors
-//   The schema, and opening a database
-//   Moving an unusable file aside
 //   The store: values in memory, what changed, where it goes
 //   Committing
 //   Opening a file for the store
@@ -9,289 +6,39 @@
 #include "engine/settings/stored_settings.h"
 
 #include "engine/log/log.h"
+#include "engine/settings/settings_file.h"
 
 #include <fmt/core.h>
-#include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
-#include <memory>
-#include <new>
-#include <stdexcept>
 #include <system_error>
-#include <type_traits>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
-#include <variant>
-#include <vector>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// ---------------------------------------------------------------------------
-// SQLite handles and errors
-// ---------------------------------------------------------------------------
-
-struct DatabaseError : std::runtime_error {
-  DatabaseError(int resultCode, const std::string& message)
-      : std::runtime_error(message), code(resultCode) {}
-  int code;
-};
-
-// close_v2 waits for statements still alive, whatever order the handles go in.
-struct CloseDatabase {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
-
-struct FinalizeStatement {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementHandle = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-[[noreturn]] void Fail(sqlite3* db, int code) { throw DatabaseError(code, sqlite3_errmsg(db)); }
-
-void Check(sqlite3* db, int code) {
-  if (code != SQLITE_OK) Fail(db, code);
-}
-
-void Execute(sqlite3* db, const char* sql) {
-  char* message = nullptr;
-  const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-  if (code == SQLITE_OK) return;
-  const std::string text = message != nullptr ? message : sqlite3_errstr(code);
-  sqlite3_free(message);
-  throw DatabaseError(code, text);
-}
-
-StatementHandle Prepare(sqlite3* db, std::string_view sql) {
-  sqlite3_stmt* statement = nullptr;
-  Check(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
-                               SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
-  return StatementHandle(statement);
-}
-
-// Runs a statement that returns no rows and readies it for its next run.
-void Run(sqlite3* db, sqlite3_stmt* statement) {
-  const int code = sqlite3_step(statement);
-  const std::string message = code == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  if (code != SQLITE_DONE) throw DatabaseError(code, message);
-}
-
-std::string ColumnText(sqlite3_stmt* row, int column) {
-  const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  if (text == nullptr) return {};
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
-}
-
-// One text column of every row a query returns.
-std::vector<std::string> QueryColumn(sqlite3* db, const char* sql, int column) {
-  const StatementHandle query = Prepare(db, sql);
-  std::vector<std::string> texts;
-  int code = SQLITE_ROW;
-  while ((code = sqlite3_step(query.get())) == SQLITE_ROW) {
-    texts.push_back(ColumnText(query.get(), column));
-  }
-  if (code != SQLITE_DONE) Fail(db, code);
-  return texts;
-}
-
-std::string QueryText(sqlite3* db, const char* sql) {
-  const std::vector<std::string> texts = QueryColumn(db, sql, 0);
-  return texts.empty() ? std::string() : texts.front();
-}
-
-// What the result code says about the file itself, as opposed to its
-// surroundings: a locked, read-only or full disk leaves a good file that must
-// not be moved aside.
-bool MeansUnusableFile(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_CANTOPEN:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The schema, and opening a database
-// ---------------------------------------------------------------------------
-
-// The value column has no declared type, so SQLite keeps each value in the
-// storage class it was bound with, and that class is the value's type. (The
-// check is spelled with OR: an IN list builds a lookup table on every row
-// written, which made saving several times slower.)
-constexpr const char* kCreateSchema = R"sql(
-  BEGIN;
-  CREATE TABLE settings (
-    key TEXT PRIMARY KEY NOT NULL,
-    value NOT NULL CHECK (typeof(value) = 'integer' OR typeof(value) = 'real' OR typeof(value) = 'text')
-  ) WITHOUT ROWID;
-  PRAGMA user_version = 1;
-  COMMIT;
-)sql";
-// The user_version the schema above sets: the layout this code reads and writes.
-constexpr const char* kSchemaVersion = "1";
-
-// Throws unless the file is a sound settings database of ours; an empty file
-// gets the schema.
-void CheckOrCreateSchema(sqlite3* db) {
-  const std::string integrity = QueryText(db, "PRAGMA integrity_check");
-  if (integrity != "ok") {
-    throw DatabaseError(SQLITE_CORRUPT, "integrity check failed: " + integrity);
-  }
-  if (QueryText(db, "SELECT count(*) FROM sqlite_master") == "0") {
-    Execute(db, kCreateSchema);
-    return;
-  }
-  const std::string version = QueryText(db, "PRAGMA user_version");
-  if (version != kSchemaVersion) {
-    throw DatabaseError(SQLITE_CORRUPT, "unknown schema version " + version);
-  }
-  if (QueryColumn(db, "PRAGMA table_info(settings)", 1) != std::vector<std::string>{"key", "value"}) {
-    throw DatabaseError(SQLITE_CORRUPT, "no table settings (key, value)");
-  }
-}
-
-void UseWriteAheadLog(sqlite3* db, const fs::path& file) {
-  const std::string mode = QueryText(db, "PRAGMA journal_mode = WAL");
-  if (mode != "wal") {
-    // Every journal mode still commits whole transactions; WAL only makes
-    // commits cheaper, so a file system without it is worth a note, no more.
-    log::Warning("Stored settings: {0} keeps a {1} journal instead of a write-ahead log",
-                 file.string(), mode);
-  }
-  // With WAL, a commit is appended to the -wal file, and once the write has
-  // returned the bytes belong to the kernel: killing the process cannot undo
-  // them, so NORMAL would already survive a process kill. FULL also syncs the
-  // log to storage at every commit, so a saved game survives a phone losing
-  // power as well. Commits only happen in frames that changed something, so
-  // paying one sync for them is cheap.
-  Execute(db, "PRAGMA synchronous = FULL");
-}
-
-// An open database with the statements a commit runs.
-struct Connection {
-  DatabaseHandle db;
-  StatementHandle begin;
-  StatementHandle commit;
-  StatementHandle upsert;
-  StatementHandle erase;
-  StatementHandle eraseAll;
-};
-
-Connection PrepareStatements(DatabaseHandle db) {
-  sqlite3* const raw = db.get();
-  // No busy timeout: when another process holds the write lock, waiting would
-  // stall the frame, while failing leaves the changes for the next frame.
-  return Connection{
-      .db = std::move(db),
-      .begin = Prepare(raw, "BEGIN IMMEDIATE"),
-      .commit = Prepare(raw, "COMMIT"),
-      .upsert = Prepare(raw,
-                        "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
-      .erase = Prepare(raw, "DELETE FROM settings WHERE key = ?1"),
-      .eraseAll = Prepare(raw, "DELETE FROM settings"),
-  };
-}
-
-DatabaseHandle OpenDatabaseFile(const fs::path& file) {
-  sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(file.string().c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  // SQLite hands back a handle even when opening fails; it must be closed too.
-  DatabaseHandle db(raw);
-  Check(db.get(), code);
-  return db;
-}
-
-Connection OpenMemoryConnection() {
-  sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
-  DatabaseHandle db(raw);
-  // Nothing but a lack of memory keeps an in-memory database from opening.
-  if (code != SQLITE_OK) throw std::bad_alloc();
-  Execute(db.get(), kCreateSchema);
-  return PrepareStatements(std::move(db));
-}
-
-// ---------------------------------------------------------------------------
-// Moving an unusable file aside
-// ---------------------------------------------------------------------------
-
-bool Exists(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(path, ignored);
-}
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-  fs::path result = path;
-  result += suffix;
-  return result;
-}
-
-std::string LocalTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
-
-// Renames `file` to "<file>.corrupt-<timestamp>" (with a counter when that name
-// is taken) together with its -wal and -shm, which keep their suffixes so the
-// moved pair still opens as one database. Returns the new name of `file`.
-fs::path MoveAside(const fs::path& file, std::error_code& error) {
-  const std::string stamp = ".corrupt-" + LocalTimestamp();
-  fs::path target = WithSuffix(file, stamp);
-  for (int counter = 2; Exists(target); ++counter) {
-    target = WithSuffix(file, fmt::format("{}-{}", stamp, counter));
-  }
-  fs::rename(file, target, error);
-  if (error) return {};
-  for (const std::string_view companion : {"-wal", "-shm"}) {
-    const fs::path source = WithSuffix(file, companion);
-    if (!Exists(source)) continue;
-    // A -wal left behind would be replayed into the new file and ruin it.
-    fs::rename(source, WithSuffix(target, companion), error);
-    if (error) return {};
-  }
-  return target;
-}
+using settings::Connection;
+using settings::Value;
+using settings::ValueMap;
+using sqlite::DatabaseError;
 
 // ---------------------------------------------------------------------------
 // The store: values in memory, what changed, where it goes
 // ---------------------------------------------------------------------------
 
-using Value = std::variant<int, float, std::string>;
+using KeySet = std::unordered_set<std::string, settings::KeyHash, std::equal_to<>>;
 
-// Lets the maps look keys up by string_view without building a string.
-struct KeyHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view key) const noexcept {
-    return std::hash<std::string_view>{}(key);
-  }
-};
-using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+// The longest wait, in calls of CommitChanges (frames), between two tries of a
+// commit that keeps failing: about a second of play.
+constexpr int kLongestRetryWait = 64;
 
 struct Store;
-void Commit(Store& store);
+void CommitNow(Store& store);
 
 struct Store {
   // Invariant: values == what the database holds, with the pending changes
@@ -299,16 +46,23 @@ struct Store {
   ValueMap values;
   KeySet changedKeys;
   bool eraseAllPending = false;
-  Connection connection = OpenMemoryConnection();
+  Connection connection = settings::OpenMemoryConnection();
   fs::path file;  // empty while the store lives in memory
   // The reason the last commit failed; empty once a commit has succeeded.
   std::string commitFailure;
+  // Calls of CommitChanges to let pass before the next try, and the wait
+  // after the next failure.
+  int callsUntilRetry = 0;
+  int nextRetryWait = 1;
+  // Why the session lives in memory although a file was asked for; empty
+  // when it has its file, or was opened in memory on purpose.
+  std::string notSavingReason;
 
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   // A game that ends without closing the store still keeps its last changes.
-  ~Store() { Commit(*this); }
+  ~Store() { CommitNow(*this); }
 };
 
 Store& TheStore() {
@@ -349,82 +103,33 @@ const T* FindValue(std::string_view key) {
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-Value ReadValue(sqlite3_stmt* row, int column, const std::string& key) {
-  switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 number = sqlite3_column_int64(row, column);
-      if (number < INT_MIN || number > INT_MAX) break;
-      return static_cast<int>(number);
-    }
-    case SQLITE_FLOAT: {
-      const double number = sqlite3_column_double(row, column);
-      if (std::isfinite(number) && std::fabs(number) > FLT_MAX) break;
-      return static_cast<float>(number);
-    }
-    case SQLITE_TEXT:
-      return ColumnText(row, column);
-  }
-  throw DatabaseError(SQLITE_CORRUPT,
-                      fmt::format("the value of \"{0}\" is not an int, a float or a string", key));
-}
-
-ValueMap ReadAll(sqlite3* db) {
-  const StatementHandle select = Prepare(db, "SELECT key, value FROM settings");
-  ValueMap values;
-  int code = SQLITE_ROW;
-  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-    std::string key = ColumnText(select.get(), 0);
-    Value value = ReadValue(select.get(), 1, key);
-    values.emplace(std::move(key), std::move(value));
-  }
-  if (code != SQLITE_DONE) Fail(db, code);
-  return values;
+void MarkAllChanged(Store& store) {
+  for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
 }
 
 // ---------------------------------------------------------------------------
 // Committing
 // ---------------------------------------------------------------------------
 
-void BindKey(sqlite3* db, sqlite3_stmt* statement, std::string_view key) {
-  Check(db, sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
-}
-
-void BindValue(sqlite3* db, sqlite3_stmt* statement, const Value& value) {
-  const int code = std::visit(
-      [statement](const auto& held) {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, int>) {
-          return sqlite3_bind_int(statement, 2, held);
-        } else if constexpr (std::is_same_v<Held, float>) {
-          return sqlite3_bind_double(statement, 2, held);
-        } else {
-          return sqlite3_bind_text64(statement, 2, held.data(), held.size(), SQLITE_STATIC,
-                                     SQLITE_UTF8);
-        }
-      },
-      value);
-  Check(db, code);
-}
-
 // Everything pending, in one transaction: all of it lands or none of it does.
 void WriteChanges(const Store& store) {
   const Connection& connection = store.connection;
   sqlite3* const db = connection.db.get();
-  Run(db, connection.begin.get());
+  sqlite::Run(db, connection.begin.get());
   try {
-    if (store.eraseAllPending) Run(db, connection.eraseAll.get());
+    if (store.eraseAllPending) sqlite::Run(db, connection.eraseAll.get());
     for (const std::string& key : store.changedKeys) {
       const auto found = store.values.find(key);
       if (found == store.values.end()) {
-        BindKey(db, connection.erase.get(), key);
-        Run(db, connection.erase.get());
+        settings::BindKey(connection, connection.erase.get(), key);
+        sqlite::Run(db, connection.erase.get());
       } else {
-        BindKey(db, connection.upsert.get(), key);
-        BindValue(db, connection.upsert.get(), found->second);
-        Run(db, connection.upsert.get());
+        settings::BindKey(connection, connection.upsert.get(), key);
+        settings::BindValue(connection, connection.upsert.get(), found->second);
+        sqlite::Run(db, connection.upsert.get());
       }
     }
-    Run(db, connection.commit.get());
+    sqlite::Run(db, connection.commit.get());
   } catch (const DatabaseError&) {
     // Some failures (a full disk) already rolled the transaction back.
     if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -433,20 +138,26 @@ void WriteChanges(const Store& store) {
 }
 
 void ReportCommitFailure(Store& store, const std::string& reason) {
-  // A failure tends to repeat every frame until its cause goes away: one line
-  // per cause says it all.
+  // A failure tends to repeat at every try until its cause goes away: one
+  // line per cause says it all.
   if (reason == store.commitFailure) return;
   store.commitFailure = reason;
-  log::Error("Stored settings: could not save to {0} ({1}); the changes are kept for the next save",
+  log::Error("Stored settings: could not save to {0} ({1}); the changes are kept and saving is tried again",
              Describe(store), reason);
 }
 
 void UseMemory(Store& store) {
-  store.connection = OpenMemoryConnection();
+  store.connection = settings::OpenMemoryConnection();
   store.file.clear();
 }
 
-ValueMap Attach(Store& store, const fs::path& file);
+struct Attached {
+  ValueMap values;
+  // The values came from a file moved aside and are not in the new file yet.
+  bool carriedOver = false;
+};
+
+Attached Attach(Store& store, const fs::path& file);
 
 // SQLite goes on writing to a file deleted under it, into nowhere. Put all
 // the values into a new file instead.
@@ -457,48 +168,115 @@ void RecreateVanishedFile(Store& store) {
   UseMemory(store);  // lets go of the deleted file (and its -wal) first
   Attach(store, file);  // a brand-new file holds nothing worth reading
   store.eraseAllPending = true;
-  for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
+  MarkAllChanged(store);
 }
 
-void Commit(Store& store) {
+void CommitNow(Store& store) {
   if (store.changedKeys.empty() && !store.eraseAllPending) return;
-  if (!store.file.empty() && !Exists(store.file)) RecreateVanishedFile(store);
+  if (!store.file.empty() && !settings::Exists(store.file)) RecreateVanishedFile(store);
   try {
     WriteChanges(store);
   } catch (const DatabaseError& error) {
     ReportCommitFailure(store, error.what());
+    store.callsUntilRetry = store.nextRetryWait;
+    store.nextRetryWait = std::min(store.nextRetryWait * 2, kLongestRetryWait);
     return;
   }
   store.changedKeys.clear();
   store.eraseAllPending = false;
+  store.callsUntilRetry = 0;
+  store.nextRetryWait = 1;
   if (!store.commitFailure.empty()) {
     log::Info("Stored settings: saving to {0} works again", Describe(store));
     store.commitFailure.clear();
   }
 }
 
+// The end of a frame: a commit that failed waits its turn.
+void CommitWhenDue(Store& store) {
+  if (store.callsUntilRetry > 0 && (!store.changedKeys.empty() || store.eraseAllPending)) {
+    --store.callsUntilRetry;
+    return;
+  }
+  CommitNow(store);
+}
+
 // ---------------------------------------------------------------------------
 // Opening a file for the store
 // ---------------------------------------------------------------------------
 
-// Connects the store to `file` and returns what it holds; leaves the store as
-// it was when it throws.
-ValueMap AttachFile(Store& store, const fs::path& file) {
-  DatabaseHandle db = OpenDatabaseFile(file);
-  CheckOrCreateSchema(db.get());
-  // Read everything before the journal mode is switched: that writes to the
-  // file, and a file that proves unusable must be moved aside as it was.
-  ValueMap values = ReadAll(db.get());
-  UseWriteAheadLog(db.get(), file);
-  store.connection = PrepareStatements(std::move(db));
+void Connect(Store& store, Connection connection, const fs::path& file) {
+  store.connection = std::move(connection);
   store.file = file;
-  return values;
 }
 
-// Connects the store to `file`, moving an unusable file aside for a new one,
-// and returns the values it holds. When no file can be used the store stays
-// in memory. Every failure is logged; none is thrown.
-ValueMap Attach(Store& store, const fs::path& file) {
+// The session goes on in memory: the player keeps playing, and the game is
+// told that nothing is being saved.
+void RunWithoutSaving(Store& store, std::string reason) {
+  UseMemory(store);
+  store.notSavingReason = std::move(reason);
+}
+
+// "a, b and 3 more", for the log.
+std::string ListForLog(const std::vector<std::string>& items, std::size_t shown) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size() && i < shown; ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
+    list += items[i];
+  }
+  if (items.size() > shown) list += fmt::format(" and {0} more", items.size() - shown);
+  return list;
+}
+
+void LogSalvage(const fs::path& file, const settings::Salvage& salvage) {
+  if (!salvage.values.empty()) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : salvage.values) keys.push_back('"' + key + '"');
+    std::sort(keys.begin(), keys.end());
+    log::Info("Stored settings: carried over from {0}: {1}", file.string(), ListForLog(keys, 20));
+  }
+  if (!salvage.lost.empty()) {
+    log::Warning("Stored settings: not carried over from {0}: {1}", file.string(),
+                 ListForLog(salvage.lost, salvage.lost.size()));
+  }
+}
+
+// Moves a refused file aside and starts a new one with every value that
+// reads cleanly out of the old.
+Attached ReplaceUnusableFile(Store& store, const fs::path& file, const std::string& reason) {
+  // Read before the move: the file and its -wal are read as one.
+  settings::Salvage salvage = settings::SalvageValues(file);
+  std::error_code moveError;
+  const fs::path movedTo = settings::MoveAside(file, moveError);
+  if (moveError) {
+    log::Error("Stored settings: {0} is not a usable settings database ({1}) and could not be moved aside ({2}); "
+               "the game goes on with the {3} keys it could read, and settings will not be saved this session",
+               file.string(), reason, moveError.message(), salvage.values.size());
+    LogSalvage(file, salvage);
+    RunWithoutSaving(store, "the settings file is unusable and could not be moved aside");
+    return {.values = std::move(salvage.values)};
+  }
+  try {
+    Connect(store, settings::OpenSettingsFile(file).connection, file);
+  } catch (const settings::RefusedFile& failure) {
+    log::Error("Stored settings: {0} is not a usable settings database ({1}); moved it to {2}, but cannot create "
+               "a new settings file there ({3}); settings will not be saved this session",
+               file.string(), reason, movedTo.string(), failure.what());
+    LogSalvage(file, salvage);
+    RunWithoutSaving(store, "no new settings file could be created");
+    return {.values = std::move(salvage.values)};
+  }
+  log::Error("Stored settings: {0} is not a usable settings database ({1}); moved it to {2} and started a new "
+             "file with the {3} keys that still read cleanly",
+             file.string(), reason, movedTo.string(), salvage.values.size());
+  LogSalvage(file, salvage);
+  return {.values = std::move(salvage.values), .carriedOver = true};
+}
+
+// Connects the store to `file`, and gives back the values it starts with.
+// When no file can be used the store stays in memory. Every failure is
+// logged; none is thrown.
+Attached Attach(Store& store, const fs::path& file) {
   std::error_code folderError;
   if (const fs::path folder = file.parent_path(); !folder.empty()) {
     fs::create_directories(folder, folderError);
@@ -506,36 +284,30 @@ ValueMap Attach(Store& store, const fs::path& file) {
   if (folderError) {
     log::Error("Stored settings: cannot create the folder of {0} ({1}); settings will not be saved this session",
                file.string(), folderError.message());
-    UseMemory(store);
+    RunWithoutSaving(store, "the folder of the settings file cannot be created");
     return {};
   }
   try {
-    return AttachFile(store, file);
-  } catch (const DatabaseError& failure) {
-    if (!MeansUnusableFile(failure.code) || !Exists(file)) {
-      log::Error("Stored settings: cannot open {0} ({1}); the file is left as it is and settings will not be saved this session",
-                 file.string(), failure.what());
-      UseMemory(store);
-      return {};
+    settings::OpenedFile opened = settings::OpenSettingsFile(file);
+    Connect(store, std::move(opened.connection), file);
+    if (opened.writesUnproven) {
+      log::Warning("Stored settings: {0} is locked by another program (a second copy of the game?); changes are "
+                   "saved once it lets go",
+                   file.string());
     }
-    std::error_code moveError;
-    const fs::path movedTo = MoveAside(file, moveError);
-    if (moveError) {
-      log::Error("Stored settings: {0} is not a usable settings database ({1}) and could not be moved aside ({2}); settings will not be saved this session",
-                 file.string(), failure.what(), moveError.message());
-      UseMemory(store);
-      return {};
+    return {.values = std::move(opened.values)};
+  } catch (const settings::RefusedFile& refused) {
+    if (refused.refusal == settings::Refusal::kUnusableFile && settings::Exists(file)) {
+      return ReplaceUnusableFile(store, file, refused.what());
     }
-    log::Error("Stored settings: {0} is not a usable settings database ({1}); moved it to {2} and started with empty settings",
-               file.string(), failure.what(), movedTo.string());
-  }
-  try {
-    return AttachFile(store, file);
-  } catch (const DatabaseError& failure) {
-    log::Error("Stored settings: cannot create a new settings file {0} ({1}); settings will not be saved this session",
-               file.string(), failure.what());
-    UseMemory(store);
-    return {};
+    // A file left as it is may still be read: the player goes on from it.
+    settings::Salvage salvage =
+        settings::Exists(file) ? settings::SalvageValues(file) : settings::Salvage{};
+    log::Error("Stored settings: cannot use {0} ({1}); the file is left as it is, the game goes on with the {2} "
+               "keys it could read, and settings will not be saved this session",
+               file.string(), refused.what(), salvage.values.size());
+    RunWithoutSaving(store, refused.what());
+    return {.values = std::move(salvage.values)};
   }
 }
 
@@ -545,6 +317,9 @@ void Clear(Store& store) {
   store.changedKeys.clear();
   store.eraseAllPending = false;
   store.commitFailure.clear();
+  store.callsUntilRetry = 0;
+  store.nextRetryWait = 1;
+  store.notSavingReason.clear();
   UseMemory(store);
 }
 
@@ -600,14 +375,30 @@ void StoredSettings::DeleteAll() {
   store.eraseAllPending = true;
 }
 
-void StoredSettings::Save() { CommitChanges(); }
+std::vector<std::string> StoredSettings::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : TheStore().values) keys.push_back(key);
+  return keys;
+}
 
-void StoredSettings::CommitChanges() { Commit(TheStore()); }
+void StoredSettings::Save() { CommitNow(TheStore()); }
+
+void StoredSettings::CommitChanges() { CommitWhenDue(TheStore()); }
+
+bool StoredSettings::savingFails() {
+  const Store& store = TheStore();
+  return !store.commitFailure.empty() || !store.notSavingReason.empty();
+}
 
 void StoredSettings::Open(const std::filesystem::path& file) {
   Close();
   Store& store = TheStore();
-  store.values = Attach(store, file);
+  Attached attached = Attach(store, file);
+  store.values = std::move(attached.values);
+  if (attached.carriedOver) {
+    MarkAllChanged(store);
+    CommitNow(store);
+  }
   if (!store.file.empty()) {
     log::Info("Stored settings: opened {0} ({1} keys)", store.file.string(), store.values.size());
   }
@@ -617,11 +408,17 @@ void StoredSettings::OpenInMemory() { Close(); }
 
 void StoredSettings::Close() {
   Store& store = TheStore();
-  Commit(store);
+  CommitNow(store);
   Clear(store);
 }
 
 std::filesystem::path StoredSettings::file() { return TheStore().file; }
+
+std::optional<int> StoredSettings::ReadBackIntFromDisk(std::string_view key) {
+  const Store& store = TheStore();
+  if (store.file.empty()) return std::nullopt;
+  return settings::ReadIntFromFile(store.file, key);
+}
 
 void StoredSettings::Reset() { Clear(TheStore()); }
 

@@ -10,12 +10,18 @@
 // A value is typed: asking for another type than the one stored gives the
 // default, and setting another type replaces both value and type.
 //
+// A save that fails is never trusted and never dropped: its changes stay in
+// memory, the store tries again at a growing interval, and savingFails()
+// tells the game so that it can tell the player.
+//
 // Used from the main thread only, like the rest of the frame.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,19 +37,37 @@ class StoredSettings {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // Every key held, in no particular order.
+  static std::vector<std::string> Keys();
 
-  // Commits now rather than at the end of the frame.
+  // Commits now rather than at the end of the frame, even while failed
+  // commits are waiting to be tried again.
   static void Save();
   // Writes every change since the last commit in one transaction; does
-  // nothing when nothing changed. A failed commit is logged and its changes
-  // are kept for the next one.
+  // nothing when nothing changed. A failed commit is logged once per reason
+  // and its changes are kept; the next tries come after 1, 2, 4 ... up to 64
+  // further calls, so that a file that keeps refusing costs no frame its time.
   static void CommitChanges();
+  // Whether the player's changes are not reaching the disk: the last commit
+  // failed, or the session runs in memory because its file could not be used.
+  // False for a store opened in memory on purpose.
+  static bool savingFails();
 
   // Commits the current store, then opens `file` (creating its folder and the
-  // file when missing). A file that is not a usable settings database is
-  // moved aside to "<name>.corrupt-<YYYYMMDD-HHMMSS>" with an error logged,
-  // and the store starts empty on a new file. When no file can be used at all
-  // the store lives in memory for the session, also with an error logged.
+  // file when missing), once a trial write rolled back has shown that the
+  // file takes every write a commit makes.
+  // - A file that is not a usable settings database (not a database, damaged,
+  //   another layout, or refusing writes) is moved aside, with its -wal and
+  //   -shm, to "<name>.corrupt-<YYYYMMDD-HHMMSS>" with an error logged; every
+  //   key that still reads cleanly is carried into a new file, and the log
+  //   says what was carried over and what was not.
+  // - A file saved by a newer version of the game, or one whose folder is
+  //   read-only, is left untouched: the session runs in memory on what it
+  //   could read, with an error logged, and savingFails() is true.
+  // - A file locked by another process is used all the same: its changes are
+  //   saved once the lock goes.
+  // When no file can be used at all the store lives in memory for the
+  // session, also with an error logged.
   static void Open(const std::filesystem::path& file);
   // Commits the current store, then starts an empty one that touches no disk.
   static void OpenInMemory();
@@ -51,6 +75,11 @@ class StoredSettings {
   static void Close();
   // The file in use; empty while the store lives in memory.
   static std::filesystem::path file();
+  // The int under `key` as the file on disk holds it, read through a second
+  // connection rather than from memory, so that a change that was never
+  // saved is never taken for a saved one. Nothing while the store lives in
+  // memory, or when the file holds no int under `key`.
+  static std::optional<int> ReadBackIntFromDisk(std::string_view key);
 
   // Drops the store without committing what is pending and starts an empty
   // in-memory one (tests call this between cases).

@@ -4,15 +4,14 @@
 #include "engine/settings/stored_settings.h"
 
 #include "engine/log/log_capture.h"
+#include "tests/engine/settings/settings_folder_files.h"
 #include "tests/engine/settings/sqlite_file.h"
 #include "tests/engine/settings/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,25 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-// The files the store moved aside in `folder`, without their -wal and -shm.
-std::vector<fs::path> MovedAside(const fs::path& folder) {
-  std::vector<fs::path> moved;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
-    if (name.find(".corrupt-") != std::string::npos && !companion) moved.push_back(entry.path());
-  }
-  return moved;
-}
+using testing::MovedAside;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // A settings file of the store's own making, holding many keys over many pages.
 void WriteGoodSettingsFile(const fs::path& file) {
@@ -72,10 +55,10 @@ TEST_F(StoredSettingsRecoveryTest, UnusableFileIsMovedAsideAndTheGameGoesOnWithA
        [](const fs::path& target) {
          testing::SqliteFile(target).Execute("CREATE TABLE scores (player TEXT, points INTEGER)");
        }},
-      {"our table under an unknown schema version",
+      {"our table under an older schema version",
        [](const fs::path& target) {
          testing::SqliteFile(target).Execute(
-             "CREATE TABLE settings (key TEXT PRIMARY KEY, value); PRAGMA user_version = 7");
+             "CREATE TABLE settings (key TEXT PRIMARY KEY, value); PRAGMA user_version = 0");
        }},
       {"a value of a type the store never writes",
        [](const fs::path& target) {
@@ -114,7 +97,10 @@ TEST_F(StoredSettingsRecoveryTest, UnusableFileIsMovedAsideAndTheGameGoesOnWithA
     EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the moved file is the player's file, untouched";
     EXPECT_THAT(moved[0].filename().string(),
                 ::testing::MatchesRegex(R"(settings\.db\.corrupt-[0-9]{8}-[0-9]{6})"));
-    EXPECT_FALSE(StoredSettings::HasKey("key 0"));
+    for (const std::string& key : StoredSettings::Keys()) {
+      EXPECT_EQ(StoredSettings::GetString(key), std::string(40, 'v'))
+          << "only keys of the player's file that read cleanly are carried over: " << key;
+    }
     EXPECT_EQ(StoredSettings::file(), caseFile);
 
     StoredSettings::SetInt("level", 4);
