@@ -3,9 +3,12 @@
 // are in: every behaviour, routine, tween, the finger IK and both shadow
 // renders (the comparer's and the wall's).
 //
-// Guards: a frame with the player looking at the figure stays within 1 ms
-// (median, Release). A frame while a circle is dragged, which moves a finger
-// and so the shadow every frame, is measured beside it.
+// Goals (median, Release), printed beside each figure:
+//   a frame with the player looking at the figure     ≤ 1 ms
+//   a frame while a circle is dragged                 ≤ 0.5 ms
+// Dragging moves a finger and so the shadow every frame: the comparer's
+// exact low-resolution render and the small one of the target frame are
+// rendered again (the wall's shadow is cast by the GPU, not here).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -88,6 +91,7 @@ class PrimedGame {
 void BM_GameSceneFrame_FigureInPlay(benchmark::State& state) {
   const PrimedGame game;
   for (auto _ : state) engine::Runtime::Step(kFrameTime);
+  state.SetLabel("goal <= 1000 us");
 }
 BENCHMARK(BM_GameSceneFrame_FigureInPlay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -106,6 +110,7 @@ void BM_GameSceneFrame_CircleDragged(benchmark::State& state) {
     engine::Runtime::Step(kFrameTime);
   }
   engine::Input::ReleaseTouch(kTouchId);
+  state.SetLabel("goal <= 500 us");
 }
 BENCHMARK(BM_GameSceneFrame_CircleDragged)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -38,50 +38,87 @@ inline constexpr const char* kWallVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;  // (0, 0) to (1, 1) across the wall
 uniform mat4 uModel;            // the unit square at the origin to the wall's rectangle
 uniform mat4 uViewProjection;
-uniform mat4 uShadowProjection;  // world to the clip space of the camera that framed the shadow
 out vec2 vPictureUv;
-out vec4 vShadowClip;
+out vec3 vWorld;
 void main() {
   vec4 world = uModel * vec4(aCorner - 0.5, 0.0, 1.0);
   vPictureUv = aCorner;
-  vShadowClip = uShadowProjection * world;
+  vWorld = world.xyz;
   gl_Position = uViewProjection * world;
 }
 )";
 
+// The shadow is cast here, per pixel: a wall point is in shadow when the
+// segment from it to the light comes within a caster's radius of the
+// caster's segment, as the shadow camera's own test has it. Each caster is
+// tried only within the box on the wall its shadow keeps to. The edge is
+// soft over two screen pixels: how far the segment passes outside the
+// radius, against how far those pixels move it where it passes the caster.
+// kWallMaxCasters is the shader's kMaxCasters.
+inline constexpr int kWallMaxCasters = 64;
 inline constexpr const char* kWallFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
+const int kMaxCasters = 64;
+const float kEdgePixels = 2.0;
 uniform sampler2D uPicture;
-uniform sampler2D uShadow;
 uniform vec4 uColor;
-uniform float uHasShadow;
-uniform vec2 uShadowTexel;       // one texel of the shadow picture, in uv
-uniform vec2 uShadowDecode;      // the light's red channel, and 1 / (light red - shadow red)
-uniform vec4 uShadowTint;        // what the wall is multiplied by in full shadow (alpha: how much)
+uniform vec3 uLight;
+uniform float uWallZ;
+uniform int uCasterCount;
+uniform vec4 uCasterStart[kMaxCasters];   // xyz: one end; w: the radius
+uniform vec4 uCasterEnd[kMaxCasters];     // xyz: the other end
+uniform vec4 uCasterBounds[kMaxCasters];  // where on the wall its shadow keeps to: min x, min y, max x, max y
+uniform vec4 uShadowTint;                 // what the wall is multiplied by in full shadow (alpha: how much)
 in vec2 vPictureUv;
-in vec4 vShadowClip;
+in vec3 vWorld;
 out vec4 fragColor;
 
-float ShadowAt(vec2 uv) {
-  return clamp((uShadowDecode.x - texture(uShadow, uv).r) * uShadowDecode.y, 0.0, 1.0);
+// How much of a pixel the caster shades, for the shadow ray from the light
+// along `toWall`, with `edge` the wall length the soft edge spans.
+float Coverage(vec3 toWall, float edge, int i) {
+  vec3 start = uCasterStart[i].xyz;
+  vec3 along = uCasterEnd[i].xyz - start;
+  vec3 fromStart = uLight - start;
+  float rayLength = dot(toWall, toWall);
+  float alongSquared = dot(along, along);
+  float crossing = dot(toWall, along);
+  float onRay = dot(toWall, fromStart);
+  float onCaster = dot(along, fromStart);
+  // The closest pair: light + s·toWall and start + t·along, s and t in [0, 1].
+  float s = 0.0;
+  float t = 0.0;
+  if (alongSquared <= 1e-12) {
+    s = clamp(-onRay / rayLength, 0.0, 1.0);
+  } else {
+    float denominator = rayLength * alongSquared - crossing * crossing;
+    // Nearly parallel: start from the light's end, the clamping below finds the rest.
+    if (denominator > 1e-7 * rayLength * alongSquared)
+      s = clamp((crossing * onCaster - onRay * alongSquared) / denominator, 0.0, 1.0);
+    t = (crossing * s + onCaster) / alongSquared;
+    if (t < 0.0) {
+      t = 0.0;
+      s = clamp(-onRay / rayLength, 0.0, 1.0);
+    } else if (t > 1.0) {
+      t = 1.0;
+      s = clamp((crossing - onRay) / rayLength, 0.0, 1.0);
+    }
+  }
+  vec3 gap = fromStart + toWall * s - along * t;
+  float outside = sqrt(dot(gap, gap)) - uCasterStart[i].w;
+  return clamp(0.5 - outside / max(s * edge, 1e-9), 0.0, 1.0);
 }
 
 void main() {
   vec4 wall = uColor * texture(uPicture, vPictureUv);
+  // The wall point where the light's ray through this one meets the wall plane.
+  vec3 onWall = uLight + (vWorld - uLight) * ((uWallZ - uLight.z) / (vWorld.z - uLight.z));
+  float edge = kEdgePixels * max(length(dFdx(onWall)), length(dFdy(onWall)));
+  vec3 toWall = onWall - uLight;
   float shade = 0.0;
-  if (uHasShadow > 0.5 && vShadowClip.w > 0.0) {
-    vec2 uv = vShadowClip.xy / vShadowClip.w * 0.5 + 0.5;
-    if (all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0)))) {
-      // A 3 x 3 tent over the picture's texels softens its edges once more
-      // where the wall is drawn larger than the shadow was rendered.
-      vec2 d = uShadowTexel;
-      shade = 4.0 * ShadowAt(uv)
-            + 2.0 * (ShadowAt(uv + vec2(d.x, 0.0)) + ShadowAt(uv - vec2(d.x, 0.0))
-                   + ShadowAt(uv + vec2(0.0, d.y)) + ShadowAt(uv - vec2(0.0, d.y)))
-            + ShadowAt(uv + d) + ShadowAt(uv - d)
-            + ShadowAt(uv + vec2(d.x, -d.y)) + ShadowAt(uv + vec2(-d.x, d.y));
-      shade /= 16.0;
-    }
+  for (int i = 0; i < uCasterCount && shade < 1.0; ++i) {
+    vec4 bounds = uCasterBounds[i] + vec4(-edge, -edge, edge, edge);
+    if (all(greaterThanEqual(onWall.xy, bounds.xy)) && all(lessThanEqual(onWall.xy, bounds.zw)))
+      shade = max(shade, Coverage(toWall, edge, i));
   }
   vec3 shaded = wall.rgb * mix(vec3(1.0), uShadowTint.rgb, shade * uShadowTint.a);
   fragColor = vec4(shaded, wall.a);

@@ -2,27 +2,40 @@
 
 #include <GLES3/gl3.h>
 
-#include <array>
-#include <cmath>
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
 
-#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
-#include "engine/graphics/render_texture.h"
-#include "engine/math/mathf.h"
-#include "engine/render/shaders.h"
+#include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/wall_surface.h"
 #include "engine/shadow/shadow_camera.h"
+#include "engine/shadow/shadow_caster.h"
 
 namespace engine {
 namespace {
 
 constexpr int kPictureUnit = 0;
-constexpr int kShadowUnit = 1;
+// A shadow without bounds may fall anywhere on the wall.
+constexpr float kAnywhere = std::numeric_limits<float>::max();
+
+// The box on the wall (min x, min y, max x, max y) that the outline keeps to.
+Vector4 BoundsOf(const ShadowOutline& outline) {
+  if (!outline.bounded) return {-kAnywhere, -kAnywhere, kAnywhere, kAnywhere};
+  glm::dvec2 low = outline.corners.front();
+  glm::dvec2 high = low;
+  for (const glm::dvec2& corner : outline.corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  return {static_cast<float>(low.x), static_cast<float>(low.y), static_cast<float>(high.x),
+          static_cast<float>(high.y)};
+}
 
 }  // namespace
 
@@ -30,15 +43,16 @@ WallPass::WallPass()
     : program_("wall", shaders::kWallVertex, shaders::kWallFragment),
       model_(program_.Uniform("uModel")),
       viewProjection_(program_.Uniform("uViewProjection")),
-      shadowProjection_(program_.Uniform("uShadowProjection")),
       color_(program_.Uniform("uColor")),
-      hasShadow_(program_.Uniform("uHasShadow")),
-      shadowTexel_(program_.Uniform("uShadowTexel")),
-      shadowDecode_(program_.Uniform("uShadowDecode")),
+      light_(program_.Uniform("uLight")),
+      wallZ_(program_.Uniform("uWallZ")),
+      casterCount_(program_.Uniform("uCasterCount")),
+      casterStart_(program_.Uniform("uCasterStart")),
+      casterEnd_(program_.Uniform("uCasterEnd")),
+      casterBounds_(program_.Uniform("uCasterBounds")),
       shadowTint_(program_.Uniform("uShadowTint")) {
   program_.Use();
   glUniform1i(program_.Uniform("uPicture"), kPictureUnit);
-  glUniform1i(program_.Uniform("uShadow"), kShadowUnit);
 
   const std::array<float, 8> corners{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
   glGenVertexArrays(1, &vertexArray_);
@@ -56,7 +70,7 @@ WallPass::~WallPass() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, TextureCache& textures) const {
+void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, TextureCache& textures) {
   program_.Use();
   const Matrix4 model =
       glm::scale(wall.transform().localToWorldMatrix(), Vector3(wall.size.x, wall.size.y, 1.0f));
@@ -68,7 +82,7 @@ void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, Text
   const Texture2D* picture = wall.picture != nullptr ? wall.picture->texture() : nullptr;
   const unsigned int pictureHandle = picture != nullptr ? textures.Acquire(*picture) : 0;
   glBindTexture(GL_TEXTURE_2D, pictureHandle != 0 ? pictureHandle : textures.White());
-  glUniform1f(hasShadow_, BindShadow(wall, textures) ? 1.0f : 0.0f);
+  SetShadow(wall.shadowCamera.get(), wall);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -77,32 +91,37 @@ void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, Text
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
-  glActiveTexture(GL_TEXTURE0);
 }
 
-bool WallPass::BindShadow(const WallSurface& wall, TextureCache& textures) const {
-  const ShadowCamera* shadow = wall.shadowCamera.get();
-  if (shadow == nullptr || shadow->displayTarget == nullptr) return false;
-  const Camera* framing = shadow->GetComponent<Camera>();
-  const Texture2D& picture = shadow->displayTarget->contents();
-  const float contrast = shadow->lightColor.r - shadow->shadowColor.r;
-  if (framing == nullptr || picture.width() <= 0 || picture.height() <= 0 || std::abs(contrast) < 1e-3f)
-    return false;  // the shadow camera reports its own set-up problems
-  if (!(framing->fieldOfView > 0.0f && framing->fieldOfView < 180.0f)) return false;
-
-  // The framing camera's view with the picture's own aspect, as the shadow
-  // camera casts its pixels; only x / w and y / w are read, so the clip
-  // planes play no part.
-  const float aspect = static_cast<float>(picture.width()) / static_cast<float>(picture.height());
-  const Matrix4 projection = glm::perspectiveLH_NO(framing->fieldOfView * Deg2Rad, aspect, 0.1f, 100.0f);
-  const Matrix4 shadowProjection = projection * framing->worldToCameraMatrix();
-  glUniformMatrix4fv(shadowProjection_, 1, GL_FALSE, glm::value_ptr(shadowProjection));
-  glUniform2f(shadowTexel_, 1.0f / static_cast<float>(picture.width()), 1.0f / static_cast<float>(picture.height()));
-  glUniform2f(shadowDecode_, shadow->lightColor.r, 1.0f / contrast);
+void WallPass::SetShadow(const ShadowCamera* shadow, const WallSurface& wall) {
+  const std::span<const ShadowCaster> casters = shadow != nullptr ? shadow->casters() : std::span<const ShadowCaster>();
+  int count = 0;
+  for (const ShadowCaster& caster : casters) {
+    const std::optional<ShadowOutline>& outline = caster.shadowOutline();
+    if (!outline) continue;  // it throws no shadow on the wall
+    if (count == shaders::kWallMaxCasters) {
+      if (!warnedTooManyCasters_) {
+        log::Warning("WallPass: more than {0} capsules throw a shadow on '{1}'; it shows the shadows of the first {0}",
+                     shaders::kWallMaxCasters, wall.gameObject().name());
+      }
+      warnedTooManyCasters_ = true;
+      break;
+    }
+    const auto at = static_cast<std::size_t>(count++);
+    starts_[at] = Vector4(Vector3(caster.start()), static_cast<float>(caster.radius()));
+    ends_[at] = Vector4(Vector3(caster.end()), 0.0f);
+    bounds_[at] = BoundsOf(*outline);
+  }
+  glUniform1i(casterCount_, count);
+  if (count == 0) return;
+  const ShadowStage& stage = shadow->castStage();
+  glUniform3f(light_, static_cast<float>(stage.light.x), static_cast<float>(stage.light.y),
+              static_cast<float>(stage.light.z));
+  glUniform1f(wallZ_, static_cast<float>(stage.wallZ));
+  glUniform4fv(casterStart_, count, glm::value_ptr(starts_.front()));
+  glUniform4fv(casterEnd_, count, glm::value_ptr(ends_.front()));
+  glUniform4fv(casterBounds_, count, glm::value_ptr(bounds_.front()));
   glUniform4f(shadowTint_, wall.shadowTint.r, wall.shadowTint.g, wall.shadowTint.b, wall.shadowTint.a);
-  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, textures.Acquire(picture));
-  return true;
 }
 
 }  // namespace engine

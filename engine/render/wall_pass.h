@@ -1,12 +1,17 @@
 // WallPass: draws a WallSurface with its colour or picture and the shadow of
-// its shadow camera laid on it (see wall_surface.h).
+// its shadow camera cast on it (see wall_surface.h).
 #pragma once
 
+#include <array>
+
 #include "engine/math/matrix.h"
+#include "engine/math/vector.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/shaders.h"
 
 namespace engine {
 
+class ShadowCamera;
 class TextureCache;
 class WallSurface;
 
@@ -17,23 +22,31 @@ class WallPass {
   WallPass(const WallPass&) = delete;
   WallPass& operator=(const WallPass&) = delete;
 
-  void Draw(const WallSurface& wall, const Matrix4& viewProjection, TextureCache& textures) const;
+  void Draw(const WallSurface& wall, const Matrix4& viewProjection, TextureCache& textures);
 
  private:
-  // Binds the shadow picture and sets its uniforms; false when the wall shows none.
-  bool BindShadow(const WallSurface& wall, TextureCache& textures) const;
+  // Sets the shadow's uniforms from what the camera cast in its last render
+  // (no casters: no shadow).
+  void SetShadow(const ShadowCamera* shadow, const WallSurface& wall);
 
   ShaderProgram program_;
   int model_;
   int viewProjection_;
-  int shadowProjection_;
   int color_;
-  int hasShadow_;
-  int shadowTexel_;
-  int shadowDecode_;
+  int light_;
+  int wallZ_;
+  int casterCount_;
+  int casterStart_;
+  int casterEnd_;
+  int casterBounds_;
   int shadowTint_;
   unsigned int vertexArray_ = 0;
   unsigned int vertexBuffer_ = 0;
+  // The casters' uniforms, filled afresh for each wall.
+  std::array<Vector4, shaders::kWallMaxCasters> starts_{};
+  std::array<Vector4, shaders::kWallMaxCasters> ends_{};
+  std::array<Vector4, shaders::kWallMaxCasters> bounds_{};
+  bool warnedTooManyCasters_ = false;
 };
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 // local x-y plane (the wall plane z = wallZ when the object is unrotated
 // there), showing its colour, or its picture tinted by the colour.
 //
-// The shadow is the display picture of `shadowCamera`: each wall point reads
-// the pixel that camera's framing sees it through, so the shadow lands where
-// it was cast. How dark it is, is the wall's own look: the wall is multiplied
-// by `shadowTint` where the shadow is full, by less on its soft edges. The
-// picture's colours only say where the shadow is (light or shadow colour of
-// the camera), so the comparer's colours never show.
+// The shadow is cast by the renderer, per screen pixel, from what
+// `shadowCamera` cast in its last render (its light, its wall plane and its
+// casters): each wall point is shaded where the light's ray through it meets
+// the camera's wall plane in shadow, so the shadow lands where the camera
+// cast it, and its edge is soft over one screen pixel whatever the screen's
+// size. How dark it is, is the wall's own look: the wall is multiplied by
+// `shadowTint` where the shadow is full, by less on its soft edge. The
+// camera's pictures and colours play no part here.
 #pragma once
 
 #include <memory>

@@ -86,7 +86,11 @@ void ShadowCamera::RenderAll() {
 
 void ShadowCamera::RenderWith(std::span<Capsule* const> capsules) {
   const Camera* framing = CheckSetUp();
-  if (framing == nullptr) return;
+  if (framing == nullptr) {
+    casters_.clear();
+    seenKnown_ = false;
+    return;
+  }
   if (!SeenAsLastTime(capsules, *framing)) {
     ++sights_;
     CollectCasters(capsules, seen_.stage);
@@ -100,7 +104,7 @@ bool ShadowCamera::SeenAsLastTime(std::span<Capsule* const> capsules, const Came
                           static_cast<double>(wallZ)};
   const glm::dquat rotation(framing.transform().rotation());
   const double fieldOfView = framing.fieldOfView;
-  bool same = sights_ > 0 && stage == seen_.stage && rotation == seen_.rotation &&
+  bool same = seenKnown_ && stage == seen_.stage && rotation == seen_.rotation &&
               fieldOfView == seen_.fieldOfView && capsules.size() == seen_.capsules.size();
   seen_.capsules.resize(capsules.size());
   for (std::size_t i = 0; i < capsules.size(); ++i) {
@@ -111,6 +115,7 @@ bool ShadowCamera::SeenAsLastTime(std::span<Capsule* const> capsules, const Came
   seen_.stage = stage;
   seen_.rotation = rotation;
   seen_.fieldOfView = fieldOfView;
+  seenKnown_ = true;
   return same;
 }
 

@@ -17,8 +17,9 @@
 //
 //   lowResTarget   what the shadow comparer reads: exact, each pixel is
 //                  exactly shadowColor or exactly lightColor;
-//   displayTarget  the picture shown on the wall: the same shadow, with the
-//                  pixels on its edges covered by four samples for soft edges.
+//   displayTarget  a picture to show: the same shadow, with the pixels on
+//                  its edges covered by four samples for soft edges. (A
+//                  WallSurface casts its own shadow on the GPU from casters().)
 //
 // The runtime renders every enabled camera on an active object once a frame,
 // after the finger IK has solved (RenderAll); the figure baker calls Render
@@ -76,6 +77,13 @@ class ShadowCamera : public Behaviour {
   // enabled (frame step 8).
   static void RenderAll();
 
+  // What the last render cast: the light, wall and framing it saw, and one
+  // caster per capsule that throws a shadow. A wall drawn on the GPU casts
+  // its shadow from these (no casters before the first render, nor after
+  // one the set-up did not allow).
+  const ShadowStage& castStage() const { return seen_.stage; }
+  std::span<const ShadowCaster> casters() const { return casters_; }
+
   void RemapReferences(const ObjectRemap& remap) override;
 
  protected:
@@ -108,6 +116,7 @@ class ShadowCamera : public Behaviour {
   void Report(const std::string& problem);
 
   Sight seen_;
+  bool seenKnown_ = false;    // seen_ holds what the last render saw
   std::uint64_t sights_ = 0;  // how many different sights the renders have had
   std::vector<ShadowCaster> casters_;
   Raster lowRes_;

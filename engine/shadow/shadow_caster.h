@@ -60,6 +60,10 @@ class ShadowCaster {
   // when it shades none (it lies wholly behind the wall or behind the light).
   // A capsule that reaches the light's own plane has no bound.
   const std::optional<ShadowOutline>& shadowOutline() const { return shadowOutline_; }
+  // The capsule as given.
+  const glm::dvec3& start() const { return start_; }
+  const glm::dvec3& end() const { return end_; }
+  double radius() const { return radius_; }
 
  private:
   enum class Verdict { Lit, Shaded, Deep, Unsure };

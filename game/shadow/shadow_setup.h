@@ -7,7 +7,8 @@
 //   cameraPosition, cameraRotation      the framing of the wall (Euler degrees)
 //   fieldOfView                         vertical, degrees, within (0, 180)
 //   lowResWidth × lowResHeight          the render the comparer reads
-//   displayWidth × displayHeight        the render shown on the wall, of the same aspect
+//   displayWidth × displayHeight        the soft-edged render shown in the small target frame, of the
+//                                       same aspect (the wall casts its own shadow on the GPU)
 //   targetPictureWidth × targetPictureHeight
 //                                       the baked target silhouettes, of the same aspect: they
 //                                       are shown only in the small target frame, so they are

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -85,6 +87,8 @@ class RendererTest : public testing::OffscreenWindowTest {
     hand.AddComponent<MeshRenderer>().sharedMaterial = std::make_shared<Material>(Material{"Skin", kSkin});
     GameObject& finger = GameObject::Create("Finger", hand.transform());
     finger.AddComponent<Capsule>(kFinger.start, kFinger.end, kFinger.radius);
+    handObject = &hand;
+    fingerObject = &finger;
   }
 
   Texture2D RenderFrame() {
@@ -109,6 +113,8 @@ class RendererTest : public testing::OffscreenWindowTest {
   std::unique_ptr<Renderer> renderer;
   Camera* camera = nullptr;
   WallSurface* wall = nullptr;
+  GameObject* handObject = nullptr;  // at the origin, in the skin colour
+  GameObject* fingerObject = nullptr;
 };
 
 TEST_F(RendererTest, DrawsSkyWallCapsuleAndShadowWhereTheyStand) {
@@ -144,20 +150,85 @@ TEST_F(RendererTest, DrawsSkyWallCapsuleAndShadowWhereTheyStand) {
   ExpectNear(kWallColor * tint, shaded, "in the shadow", 0.02f);
 }
 
-TEST_F(RendererTest, UploadsTheShadowPictureOnlyWhenItChanged) {
+TEST_F(RendererTest, TheShadowFollowsTheCapsulesWithoutAPictureGoingUp) {
   BuildScene();
   RenderFrame();
   const auto uploads = renderer->textures().uploadCount();
-  RenderFrame();
-  EXPECT_EQ(renderer->textures().uploadCount(), uploads) << "nothing moved: nothing goes up again";
-
   GameObject::Create("Second finger").AddComponent<Capsule>(Vector3(0.05f, -0.1f, 0.2f), Vector3(0.1f, -0.1f, 0.2f),
                                                             0.02f);
   const Texture2D frame = RenderFrame();
-  EXPECT_EQ(renderer->textures().uploadCount(), uploads + 1) << "the new shadow went up once";
+  EXPECT_EQ(renderer->textures().uploadCount(), uploads) << "the wall casts the shadow itself: nothing goes up";
   const Color shaded = PixelAt(frame, ShadowOf({0.075f, -0.1f, 0.2f}));
   EXPECT_LT(shaded.r, kWallColor.r * 0.6f) << "and the new shadow shows";
 }
+
+// The wall's shadow, cast per screen pixel, against the shadow camera's own
+// exact render of the same framing at the screen's size: away from the soft
+// edge (and from the hands drawn in front), every pixel is fully lit or fully
+// shaded exactly as the camera has it.
+struct CastCase {
+  std::string name;
+  std::vector<Capsule::Segment> capsules;
+  friend void PrintTo(const CastCase& cast, std::ostream* out) { *out << cast.name; }
+};
+
+class RendererCastTest : public RendererTest, public ::testing::WithParamInterface<CastCase> {};
+
+TEST_P(RendererCastTest, TheWallShowsTheShadowCamerasShadow) {
+  BuildScene();
+  fingerObject->SetActive(false);
+  for (const Capsule::Segment& placed : GetParam().capsules)
+    GameObject::Create("Caster", handObject->transform()).AddComponent<Capsule>(placed.start, placed.end, placed.radius);
+  wall->size = {4.0f, 4.0f};  // past every edge of the screen
+  RenderTexture exact("Exact", Screen::width(), Screen::height());
+  camera->GetComponent<ShadowCamera>()->lowResTarget = &exact;
+  const Texture2D frame = RenderFrame();
+  KeepPicture(frame, "render_cast_" + GetParam().name + ".png");
+  const Texture2D& expected = exact.contents();
+
+  const Color tint = Color::Lerp(Color::white, wall->shadowTint, wall->shadowTint.a);
+  const float fullShade = kWallColor.r - kWallColor.r * tint.r;
+  const auto wallLike = [&](int x, int y) {
+    const Color pixel = frame.GetPixel(x, y);
+    return pixel.g > 0.8f * pixel.r;  // neither the (red) skin nor the sky
+  };
+  const auto shadedByCamera = [&](int x, int y) { return expected.GetPixel(x, y).r < 0.5f; };
+  constexpr int kAround = 2;  // the soft edge spans two pixels
+  int shadedPixels = 0;
+  int mismatches = 0;
+  for (int y = kAround; y < frame.height() - kAround; ++y) {
+    for (int x = kAround; x < frame.width() - kAround; ++x) {
+      bool settled = true;
+      for (int dy = -kAround; dy <= kAround && settled; ++dy)
+        for (int dx = -kAround; dx <= kAround && settled; ++dx)
+          settled = wallLike(x + dx, y + dy) && shadedByCamera(x + dx, y + dy) == shadedByCamera(x, y);
+      if (!settled) continue;
+      const float shade = (kWallColor.r - frame.GetPixel(x, y).r) / fullShade;
+      const bool shaded = shadedByCamera(x, y);
+      shadedPixels += shaded ? 1 : 0;
+      if (shaded ? shade < 0.9f : shade > 0.1f) {
+        if (++mismatches <= 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is shaded by " << shade;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(shadedPixels, 50) << "the case should throw a shadow on the screen";
+}
+
+// Where the light's ray through a wall point passes at a share of the way to the wall.
+Vector3 OnRayTo(const Vector3& wallPoint, float share) { return kLight + share * (wallPoint - kLight); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casters, RendererCastTest,
+    ::testing::Values(
+        CastCase{"finger", {kFinger}},
+        CastCase{"ball", {{{0.05f, -0.05f, 0.3f}, {0.05f, -0.05f, 0.3f}, 0.04f}}},
+        CastCase{"along_the_light",
+                 {{OnRayTo({-0.1f, -0.2f, kWallZ}, 0.4f), OnRayTo({-0.1f, -0.2f, kWallZ}, 0.6f), 0.02f}}},
+        CastCase{"past_the_screen", {{{-0.2f, 0.1f, 0.2f}, {1.5f, 0.3f, 0.2f}, 0.015f}}},
+        CastCase{"crossed_fingers",
+                 {{{-0.1f, -0.1f, 0.25f}, {0.1f, 0.1f, 0.25f}, 0.02f}, {{-0.1f, 0.1f, 0.3f}, {0.1f, -0.1f, 0.2f}, 0.02f}}}),
+    [](const ::testing::TestParamInfo<CastCase>& cast) { return cast.param.name; });
 
 TEST_F(RendererTest, WithoutAMainCameraDrawsTheSkyAndSaysSoOnce) {
   GameObject::Create("Sky").AddComponent<SkyGradient>().topColor = kSkyTop;
