@@ -15,6 +15,7 @@
 #include "game/screens/level_display.h"
 #include "game/screens/open_url_button.h"
 #include "game/screens/reset_button.h"
+#include "game/screens/save_failure_notice.h"
 #include "game/screens/settings_button.h"
 #include "game/screens/stars_display.h"
 #include "game/ui/button_controller.h"
@@ -53,6 +54,10 @@ constexpr float kPanelButtonSize = 48.0f;
 constexpr float kPanelPadding = 7.0f;
 constexpr int kPanelButtons = 3;
 constexpr int kAboutFontSize = 28;
+// The notice that progress cannot be saved, on a pill at the bottom, clear of
+// the top bar and the screens' cards.
+constexpr Vector2 kNoticeSize{320.0f, 40.0f};
+constexpr int kNoticeFontSize = 20;
 
 // ---- Look ------------------------------------------------------------------------
 // One flat style: white on dark glass over the pale wall, as the gauge is.
@@ -60,6 +65,8 @@ constexpr engine::Color kGlass{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr engine::Color kLighterGlass{1.0f, 1.0f, 1.0f, 0.16f};
 // A pure yellow, well away from the circles' gold so the two are never confused.
 constexpr engine::Color kStarYellow{1.0f, 0.9f, 0.2f, 1.0f};
+// A dark red, so that the one thing going wrong does not pass for play.
+constexpr engine::Color kWarningGlass{0.55f, 0.08f, 0.08f, 0.85f};
 // ---- Artwork, in pixels -------------------------------------------------------------
 constexpr int kIconPixels = 64;
 constexpr int kDiscPixels = 96;
@@ -207,6 +214,21 @@ void BuildSettings(const GameSceneAssets& assets, engine::Transform& hud) {
   toggle.animator = &animator;
 }
 
+void BuildSaveFailureNotice(engine::Transform& hud) {
+  GameObject& object = CreateElement("Save Failure", hud);
+  PinTo(object, Vector2(0.5f, 0.0f), Vector2(0.0f, kMargin), kNoticeSize);
+  GameObject& notice = CreateElement("Notice", object.transform());
+  StretchOverParent(notice);
+  AddPicture(notice,
+             engine::SpriteFactory::RoundedRect(static_cast<int>(kNoticeSize.x), static_cast<int>(kNoticeSize.y),
+                                                kNoticeSize.y * 0.5f),
+             kWarningGlass);
+  GameObject& label = CreateElement("Label", notice.transform());
+  StretchOverParent(label);
+  AddLabel(label, SaveFailureNotice::MESSAGE, kNoticeFontSize, engine::TextAnchor::MiddleCenter, engine::Color::white);
+  object.AddComponent<SaveFailureNotice>().notice = &notice;
+}
+
 }  // namespace
 
 void BuildGameHud(const GameSceneAssets& assets, engine::Transform& canvas) {
@@ -216,6 +238,7 @@ void BuildGameHud(const GameSceneAssets& assets, engine::Transform& canvas) {
   BuildCounters(hud.transform());
   BuildReset(hud.transform());
   BuildSettings(assets, hud.transform());
+  BuildSaveFailureNotice(hud.transform());
 }
 
 }  // namespace game::scenes

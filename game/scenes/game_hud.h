@@ -2,17 +2,19 @@
 // play keeps (interface_layout.h): under the target frame, the reset button;
 // under the gauge and its dots, the level and, side by side, the stars and
 // the coins; at the top right, the settings button with the panel it opens
-// below it.
+// below it; at the bottom, while saving fails, a notice that says so.
 //
 //   HUD
 //   ├ Level       LevelDisplay, "Level " counted from 1
 //   ├ Stars       a star and the StarsDisplay label, on a pill
 //   ├ Coins       a coin and the CurrencyDisplay label, on a pill
 //   ├ Reset       ResetButton: a circular arrow
-//   └ Settings    the panel's Animator (settings_panel: the bool "Opened")
-//     ├ Panel     Sound (ToggleSoundButton), Vibration (ToggleVibrationButton),
-//     │           About (OpenURLButton, the page of game.json's aboutPageUrl)
-//     └ Button    SettingsButton: a gear, turning as the panel opens
+//   ├ Settings    the panel's Animator (settings_panel: the bool "Opened")
+//   │ ├ Panel     Sound (ToggleSoundButton), Vibration (ToggleVibrationButton),
+//   │ │           About (OpenURLButton, the page of game.json's aboutPageUrl)
+//   │ └ Button    SettingsButton: a gear, turning as the panel opens
+//   └ Save Failure  SaveFailureNotice
+//     └ Notice    "Progress cannot be saved" on a red pill
 //
 // Every button plays the click sound. The toggles keep their state in the
 // stored settings under SOUND_ON_KEY and VIBRATION_ON_KEY, on by default.
