@@ -1,8 +1,6 @@
 #include "engine/animation/animation_asset_loader.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -31,19 +29,7 @@ std::string NameFromFile(const fs::path& file) {
 }
 
 std::optional<JsonReader> ReadJson(const fs::path& file, Errors& errors) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) {
-    errors.push_back(AnimationAssetError{file.string(), "", "expected a file here, found no such file"});
-    return std::nullopt;
-  }
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream text;
-  text << stream.rdbuf();
-  if (!stream) {
-    errors.push_back(AnimationAssetError{file.string(), "", "the file exists but cannot be read"});
-    return std::nullopt;
-  }
-  return JsonReader::Parse(text.str(), file.string(), errors);
+  return JsonReader::ParseFile(file, file.string(), errors);
 }
 
 // The file that field `key` of `json` (read from `file`) names, relative to

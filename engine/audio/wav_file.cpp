@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/audio/audio_file_error.h"
+#include "engine/data/whole_file.h"
 
 namespace engine {
 namespace {
@@ -23,6 +23,9 @@ constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kPlainFormatBytes = 16;
 constexpr std::size_t kExtensibleFormatBytes = 40;
 constexpr std::size_t kSubFormatOffset = 24;
+// Rates any output device plays; past them a header is corrupt, not exotic.
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
 
 std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -93,7 +96,10 @@ class WavParser {
     if (format.bitsPerSample != 8 && format.bitsPerSample != 16) {
       Fail(fmt::format("{0}-bit samples; only 8- or 16-bit PCM is supported", format.bitsPerSample));
     }
-    if (format.frequency <= 0) Fail(fmt::format("sample rate {0}; a positive rate is expected", format.frequency));
+    if (format.frequency < kLowestRate || format.frequency > kHighestRate) {
+      Fail(fmt::format("sample rate {0}; a rate from {1} to {2} Hz is expected", ReadU32(chunk, 4), kLowestRate,
+                       kHighestRate));
+    }
     if (format.blockAlign != format.channels * format.bitsPerSample / 8) {
       Fail(fmt::format("block align {0} does not match {1} channel(s) of {2} bits", format.blockAlign,
                        format.channels, format.bitsPerSample));
@@ -149,11 +155,10 @@ PcmSound ParseWav(std::span<const std::uint8_t> bytes, const std::string& source
 }
 
 PcmSound ReadWavFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AudioFileError(file.string(), fmt::format("cannot be opened ({0})", std::strerror(errno)));
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw AudioFileError(file.string(), "cannot be read to its end");
-  return ParseWav(bytes, file.string());
+  std::string problem;
+  const std::optional<std::string> bytes = ReadWholeFile(file, problem);
+  if (!bytes) throw AudioFileError(file.string(), std::move(problem));
+  return ParseWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), file.string());
 }
 
 std::vector<std::uint8_t> EncodeWav(const PcmSound& sound) {

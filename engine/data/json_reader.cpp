@@ -1,18 +1,20 @@
 #include "engine/data/json_reader.h"
 
-#include <fstream>
-#include <iterator>
-
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/data/whole_file.h"
 
 namespace engine {
 
@@ -43,47 +45,84 @@ using detail::JsonNode;
 constexpr float kUnitLengthTolerance = 0.01f;
 // Longer values are described by their kind, so that a report line stays a line.
 constexpr std::size_t kLongestQuotedValue = 60;
+constexpr NumberRange kAnyNumber{};
+// What stands in for a number too large for a double: the largest double of
+// the same sign, which every read refuses as a number out of range.
+constexpr std::string_view kLargestDouble = "1.7976931348623157e308";
+// Far past any authored file; describing or walking a deeper document would
+// recurse deep enough to exhaust the stack.
+constexpr int kDeepestNesting = 100;
 
 std::string JoinPath(std::string_view parent, std::string_view key) {
   if (key.empty()) return std::string(parent);
   return parent.empty() ? std::string(key) : fmt::format("{0}.{1}", parent, key);
 }
 
+// Numbers beyond a float's range are read as nothing, whatever they are
+// written as, so they are all described alike.
+bool IsOutOfFloatRange(const Json& value) {
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return !std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max();
+}
+
+// Where in the array `value` the first number beyond a float's range is
+// ("[2]", "[0][1]"); nothing when there is none.
+std::optional<std::string> OutOfRangeElement(const Json& value) {
+  if (!value.is_array()) return std::nullopt;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (IsOutOfFloatRange(value[i])) return fmt::format("[{0}]", i);
+    if (const std::optional<std::string> inner = OutOfRangeElement(value[i])) return fmt::format("[{0}]{1}", i, *inner);
+  }
+  return std::nullopt;
+}
+
 // What an author wrote, as the end of "expected ..., found ...".
 std::string Describe(const Json& value) {
-  const std::string written = value.dump();
+  // Parsed text is valid UTF-8; replacing keeps dump() from ever throwing.
+  const auto written = [&] { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
   switch (value.type()) {
     case Json::value_t::null:
       return "null";
     case Json::value_t::boolean:
-      return written;
-    case Json::value_t::string:
-      return written.size() <= kLongestQuotedValue ? "the string " + written : "a long string";
+      return written();
+    case Json::value_t::string: {
+      const std::string quoted = written();
+      return quoted.size() <= kLongestQuotedValue ? "the string " + quoted : "a long string";
+    }
     case Json::value_t::object:
       return "an object";
-    case Json::value_t::array:
+    case Json::value_t::array: {
       if (value.empty()) return "an empty array";
-      if (written.size() <= kLongestQuotedValue) return "the array " + written;
+      if (const std::optional<std::string> at = OutOfRangeElement(value)) return "a number out of range at " + *at;
+      if (value.size() > kLongestQuotedValue) return fmt::format("an array of {0} values", value.size());
+      const std::string listed = written();
+      if (listed.size() <= kLongestQuotedValue) return "the array " + listed;
       return fmt::format("an array of {0} values", value.size());
+    }
     default:
-      return "the number " + written;
+      return IsOutOfFloatRange(value) ? "a number out of range" : "the number " + written();
   }
 }
 
 std::optional<float> ToFloat(const Json& value) {
-  if (!value.is_number()) return std::nullopt;
-  const double number = value.get<double>();
   // Out of float range the conversion itself would be undefined.
-  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(number);
+  if (!value.is_number() || IsOutOfFloatRange(value)) return std::nullopt;
+  return static_cast<float>(value.get<double>());
+}
+
+std::optional<float> ToFloatIn(const Json& value, NumberRange range) {
+  const std::optional<float> number = ToFloat(value);
+  if (!number || !(*number >= range.lowest && *number <= range.highest)) return std::nullopt;
+  return number;
 }
 
 template <std::size_t N>
-std::optional<std::array<float, N>> ToFloats(const Json& value) {
+std::optional<std::array<float, N>> ToFloats(const Json& value, NumberRange range = kAnyNumber) {
   if (!value.is_array() || value.size() != N) return std::nullopt;
   std::array<float, N> numbers{};
   for (std::size_t i = 0; i < N; ++i) {
-    const std::optional<float> number = ToFloat(value[i]);
+    const std::optional<float> number = ToFloatIn(value[i], range);
     if (!number) return std::nullopt;
     numbers[i] = *number;
   }
@@ -101,15 +140,25 @@ std::optional<float> ToFraction(const Json& value) {
 // A whole number from `lowest` up to the int range.
 std::optional<int> ToInt(const Json& value, std::int64_t lowest) {
   if (!value.is_number_integer()) return std::nullopt;
+  // Above the int64 range the library keeps an unsigned number, which
+  // reading as signed would wrap round to a negative one.
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max()) return std::nullopt;
   const auto number = value.get<std::int64_t>();
   if (number < lowest || number > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(number);
 }
 
-std::optional<Vector2> ToVector2(const Json& value) {
-  const auto numbers = ToFloats<2>(value);
+std::optional<Vector2> ToVector2(const Json& value, NumberRange range = kAnyNumber) {
+  const auto numbers = ToFloats<2>(value, range);
   if (!numbers) return std::nullopt;
   return Vector2((*numbers)[0], (*numbers)[1]);
+}
+
+// What a read of numbers expects: "a number", or "a number from -5 to 5"
+// when the read has a range.
+std::string Expecting(std::string_view numbers, NumberRange range) {
+  if (range == kAnyNumber) return std::string(numbers);
+  return fmt::format("{0} from {1} to {2}", numbers, range.lowest, range.highest);
 }
 
 void Record(const JsonNode& node, std::string field, std::string message) {
@@ -166,6 +215,64 @@ void ReportUnknownFieldsOf(const JsonNode& node) {
   for (const auto& child : node.children) ReportUnknownFieldsOf(*child);
 }
 
+// Whether a number as written lies beyond a double, which the JSON library
+// refuses by ending the whole parse. Numbers too small for a double are no
+// fault: they read as zero.
+bool OverflowsDouble(std::string_view number) {
+  const std::string terminated(number);
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(terminated.c_str(), &end);
+  return errno == ERANGE && std::isinf(value) && end == terminated.c_str() + terminated.size();
+}
+
+bool IsNumberCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// What a first pass over a document's text finds before it is parsed.
+struct Scan {
+  // The text with every number too large for a double written as the
+  // largest double of its sign, so that the document parses and the field
+  // holding it is reported by name; nothing when there is no such number.
+  std::optional<std::string> capped;
+  // How deep arrays and objects nest, at most.
+  int deepestNesting = 0;
+};
+
+Scan ScanText(std::string_view text) {
+  Scan scan;
+  int nesting = 0;
+  std::size_t copiedUpTo = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (c == '"') {  // strings are skipped whole, escapes included
+      for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+      }
+      ++at;
+      continue;
+    }
+    if (!IsNumberCharacter(c)) {
+      if (c == '[' || c == '{') scan.deepestNesting = std::max(scan.deepestNesting, ++nesting);
+      if (c == ']' || c == '}') --nesting;
+      ++at;
+      continue;
+    }
+    const std::size_t start = at;
+    while (at < text.size() && IsNumberCharacter(text[at])) ++at;
+    const std::string_view number = text.substr(start, at - start);
+    if (!OverflowsDouble(number)) continue;
+    if (!scan.capped) scan.capped.emplace();
+    scan.capped->append(text.substr(copiedUpTo, start - copiedUpTo));
+    if (number.starts_with('-')) scan.capped->push_back('-');
+    scan.capped->append(kLargestDouble);
+    copiedUpTo = at;
+  }
+  if (scan.capped) scan.capped->append(text.substr(copiedUpTo));
+  return scan;
+}
+
 // "[json.exception.parse_error.101] parse error at line 2, column 3: ..." without its bracketed tag.
 std::string WithoutExceptionTag(const std::string& what) {
   const std::size_t tagEnd = what.find("] ");
@@ -175,10 +282,20 @@ std::string WithoutExceptionTag(const std::string& what) {
 }  // namespace
 
 std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string file, std::vector<DataError>& errors) {
+  const Scan scan = ScanText(text);
+  if (scan.deepestNesting > kDeepestNesting) {
+    errors.push_back(DataError{std::move(file), "",
+                               fmt::format("malformed JSON: arrays and objects nest {0} deep, more than the {1} "
+                                           "levels a data file may have",
+                                           scan.deepestNesting, kDeepestNesting)});
+    return std::nullopt;
+  }
   auto document = std::make_shared<Json>();
   try {
-    *document = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+    *document = Json::parse(scan.capped ? std::string_view(*scan.capped) : text);
+  } catch (const Json::exception& error) {
+    // Every error the library can raise while parsing, not only syntax:
+    // no fault of a file may leave the reader as an exception.
     errors.push_back(DataError{std::move(file), "", "malformed JSON: " + WithoutExceptionTag(error.what())});
     return std::nullopt;
   }
@@ -196,13 +313,13 @@ std::optional<JsonReader> JsonReader::Parse(std::string_view text, std::string f
 
 std::optional<JsonReader> JsonReader::ParseFile(const std::filesystem::path& path, std::string file,
                                                 std::vector<DataError>& errors) {
-  std::ifstream stream(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  if (!stream.is_open() || stream.bad()) {
-    errors.push_back(DataError{std::move(file), "", "cannot read the file"});
+  std::string problem;
+  const std::optional<std::string> text = ReadWholeFile(path, problem);
+  if (!text) {
+    errors.push_back(DataError{std::move(file), "", std::move(problem)});
     return std::nullopt;
   }
-  return Parse(text, std::move(file), errors);
+  return Parse(*text, std::move(file), errors);
 }
 
 const std::string& JsonReader::file() const { return node_->file; }
@@ -225,8 +342,9 @@ std::optional<std::string> JsonReader::ReadString(std::string_view key, FieldPre
   });
 }
 
-std::optional<float> JsonReader::ReadNumber(std::string_view key, FieldPresence presence) const {
-  return ReadField(*node_, key, presence, "a number", ToFloat);
+std::optional<float> JsonReader::ReadNumber(std::string_view key, FieldPresence presence, NumberRange range) const {
+  return ReadField(*node_, key, presence, Expecting("a number", range),
+                   [&](const Json& value) { return ToFloatIn(value, range); });
 }
 
 std::optional<float> JsonReader::ReadFraction(std::string_view key, FieldPresence presence) const {
@@ -250,16 +368,18 @@ std::optional<bool> JsonReader::ReadBool(std::string_view key, FieldPresence pre
   });
 }
 
-std::optional<Vector2> JsonReader::ReadVector2(std::string_view key, FieldPresence presence) const {
-  return ReadField(*node_, key, presence, "two numbers [x, y]", ToVector2);
+std::optional<Vector2> JsonReader::ReadVector2(std::string_view key, FieldPresence presence, NumberRange range) const {
+  return ReadField(*node_, key, presence, Expecting("two numbers [x, y]", range),
+                   [&](const Json& value) { return ToVector2(value, range); });
 }
 
-std::optional<Vector3> JsonReader::ReadVector3(std::string_view key, FieldPresence presence) const {
-  return ReadField(*node_, key, presence, "three numbers [x, y, z]", [](const Json& value) -> std::optional<Vector3> {
-    const auto numbers = ToFloats<3>(value);
-    if (!numbers) return std::nullopt;
-    return Vector3((*numbers)[0], (*numbers)[1], (*numbers)[2]);
-  });
+std::optional<Vector3> JsonReader::ReadVector3(std::string_view key, FieldPresence presence, NumberRange range) const {
+  return ReadField(*node_, key, presence, Expecting("three numbers [x, y, z]", range),
+                   [&](const Json& value) -> std::optional<Vector3> {
+                     const auto numbers = ToFloats<3>(value, range);
+                     if (!numbers) return std::nullopt;
+                     return Vector3((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+                   });
 }
 
 std::optional<Quaternion> JsonReader::ReadQuaternion(std::string_view key, FieldPresence presence) const {
@@ -315,13 +435,16 @@ std::optional<std::vector<std::pair<std::string, std::string>>> JsonReader::Read
                    });
 }
 
-std::optional<std::vector<Vector2>> JsonReader::ReadVector2List(std::string_view key, FieldPresence presence) const {
-  return ReadField(*node_, key, presence, "an array of points [[x, y], ...]",
-                   [](const Json& value) -> std::optional<std::vector<Vector2>> {
+std::optional<std::vector<Vector2>> JsonReader::ReadVector2List(std::string_view key, FieldPresence presence,
+                                                                NumberRange range) const {
+  const std::string expected = range == kAnyNumber ? "an array of points [[x, y], ...]"
+                                                   : Expecting("an array of points [[x, y], ...], each number", range);
+  return ReadField(*node_, key, presence, expected,
+                   [&](const Json& value) -> std::optional<std::vector<Vector2>> {
                      if (!value.is_array()) return std::nullopt;
                      std::vector<Vector2> points;
                      for (const Json& element : value) {
-                       const std::optional<Vector2> point = ToVector2(element);
+                       const std::optional<Vector2> point = ToVector2(element, range);
                        if (!point) return std::nullopt;
                        points.push_back(*point);
                      }

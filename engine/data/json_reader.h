@@ -6,12 +6,15 @@
 // reports every fault of a file at once.
 //
 // A field set to null counts as absent (a required one is reported as null).
+// Nothing in a file makes a read throw: a number too large even for a double
+// is reported as "a number out of range" in the field that holds it.
 // The JSON library stays inside json_reader.cpp; loaders see only this
 // interface.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +33,14 @@ struct JsonNode;  // one object of a parsed document; defined in json_reader.cpp
 }
 
 enum class FieldPresence { Required, Optional };
+
+// The numbers a read accepts, both ends included; by default any a float holds.
+struct NumberRange {
+  float lowest = std::numeric_limits<float>::lowest();
+  float highest = std::numeric_limits<float>::max();
+
+  friend bool operator==(const NumberRange&, const NumberRange&) = default;
+};
 
 class JsonReader {
  public:
@@ -57,7 +68,9 @@ class JsonReader {
   // `expected` says what the string holds when it is missing or not a string.
   std::optional<std::string> ReadString(std::string_view key, FieldPresence presence,
                                         std::string_view expected = "a string") const;
-  std::optional<float> ReadNumber(std::string_view key, FieldPresence presence) const;
+  // A number within `range`: a position, a scale or a distance is given the
+  // range its use makes sense in, so that an absurd one is refused here.
+  std::optional<float> ReadNumber(std::string_view key, FieldPresence presence, NumberRange range = {}) const;
   // A number from 0 to 1.
   std::optional<float> ReadFraction(std::string_view key, FieldPresence presence) const;
   // A whole number of 0 or more.
@@ -65,10 +78,10 @@ class JsonReader {
   // Any whole number that fits an int.
   std::optional<int> ReadInteger(std::string_view key, FieldPresence presence) const;
   std::optional<bool> ReadBool(std::string_view key, FieldPresence presence) const;
-  // [x, y]
-  std::optional<Vector2> ReadVector2(std::string_view key, FieldPresence presence) const;
-  // [x, y, z]
-  std::optional<Vector3> ReadVector3(std::string_view key, FieldPresence presence) const;
+  // [x, y], each within `range`
+  std::optional<Vector2> ReadVector2(std::string_view key, FieldPresence presence, NumberRange range = {}) const;
+  // [x, y, z], each within `range`
+  std::optional<Vector3> ReadVector3(std::string_view key, FieldPresence presence, NumberRange range = {}) const;
   // [x, y, z, w] of unit length (glm's own constructor takes w first).
   std::optional<Quaternion> ReadQuaternion(std::string_view key, FieldPresence presence) const;
   // [r, g, b, a], each from 0 to 1.
@@ -77,8 +90,9 @@ class JsonReader {
   // An object of strings {"a": "x", ...}, in the order written.
   std::optional<std::vector<std::pair<std::string, std::string>>> ReadStringMap(std::string_view key,
                                                                                 FieldPresence presence) const;
-  // [[x, y], ...]
-  std::optional<std::vector<Vector2>> ReadVector2List(std::string_view key, FieldPresence presence) const;
+  // [[x, y], ...], each number within `range`
+  std::optional<std::vector<Vector2>> ReadVector2List(std::string_view key, FieldPresence presence,
+                                                      NumberRange range = {}) const;
   // `expected` says what the object holds when it is missing or not an object.
   std::optional<JsonReader> ReadObject(std::string_view key, FieldPresence presence,
                                        std::string_view expected = "an object {...}") const;

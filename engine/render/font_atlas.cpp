@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/data/whole_file.h"
 
 namespace engine {
 namespace {
@@ -32,26 +32,22 @@ constexpr std::array<CodepointRange, 6> kBakedRanges{{
     {0x20ac, 1},            // euro
 }};
 
-std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::vector<unsigned char>> data = ReadFile(file);
-  if (!data) {
-    error = "Font '" + file.string() + "' could not be read";
+  std::string problem;
+  const std::optional<std::string> bytes = ReadWholeFile(file, problem);
+  if (!bytes) {
+    error = "Font '" + file.string() + "' could not be read (" + problem + ")";
     return std::nullopt;
   }
+  const auto* const data = reinterpret_cast<const unsigned char*>(bytes->data());
   // stb_truetype trusts its input beyond the file's signature: the game
   // reads only the font it ships, and anything else must fail right here.
   constexpr std::size_t kSmallestHeader = 12;
-  const int offset = data->size() >= kSmallestHeader ? stbtt_GetFontOffsetForIndex(data->data(), 0) : -1;
+  const int offset = bytes->size() >= kSmallestHeader ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
   stbtt_fontinfo font;
-  if (offset < 0 || stbtt_InitFont(&font, data->data(), offset) == 0) {
+  if (offset < 0 || stbtt_InitFont(&font, data, offset) == 0) {
     error = "Font '" + file.string() + "' is not a TrueType font";
     return std::nullopt;
   }
@@ -66,7 +62,7 @@ std::optional<FontAtlas> FontAtlas::Load(const std::filesystem::path& file, std:
     ranges.push_back({kBakedPixelHeight, static_cast<int>(kBakedRanges[i].first), nullptr, kBakedRanges[i].count,
                       packed[i].data(), 0, 0});
   }
-  const int fitted = stbtt_PackFontRanges(&packer, data->data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+  const int fitted = stbtt_PackFontRanges(&packer, data, 0, ranges.data(), static_cast<int>(ranges.size()));
   stbtt_PackEnd(&packer);
   if (fitted == 0) {
     error = "Font '" + file.string() + "' does not fit its atlas at " + std::to_string(kBakedPixelHeight) + " px";

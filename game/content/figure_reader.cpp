@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "game/content/content_ranges.h"
 #include "game/content/figure_setting_reader.h"
 
 namespace game {
@@ -41,7 +42,7 @@ OneByOneStep ReadStep(const JsonReader& json, AssetCache& assets) {
   OneByOneStep step;
   step.hand = ReadName(json, "hand", kHandNames).value_or(step.hand);
   step.finger = ReadName(json, "finger", kFingerNames).value_or(step.finger);
-  step.targetPos = json.ReadVector3("targetPos", FieldPresence::Required).value_or(step.targetPos);
+  step.targetPos = json.ReadVector3("targetPos", FieldPresence::Required, kRigPositionRange).value_or(step.targetPos);
   step.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", FieldPresence::Required);
   return step;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/content/content_ranges.h"
 #include "game/content/shadow_figure.h"
 
 namespace game {
@@ -26,8 +27,10 @@ HandPose ReadHandPose(const JsonReader& json, const HandPose& defaults) {
   const std::array<Vector3*, kFingerCount> tips{&pose.thumbTip, &pose.indexTip, &pose.middleTip, &pose.ringTip,
                                                 &pose.pinkieTip};
   for (std::size_t finger = 0; finger < kFingerCount; ++finger) {
-    *targets[finger] = json.ReadVector3(FieldOf(finger, "Target"), FieldPresence::Optional).value_or(*targets[finger]);
-    *tips[finger] = json.ReadVector3(FieldOf(finger, "Tip"), FieldPresence::Optional).value_or(*tips[finger]);
+    *targets[finger] = json.ReadVector3(FieldOf(finger, "Target"), FieldPresence::Optional, kRigPositionRange)
+                           .value_or(*targets[finger]);
+    *tips[finger] =
+        json.ReadVector3(FieldOf(finger, "Tip"), FieldPresence::Optional, kRigPositionRange).value_or(*tips[finger]);
   }
   return pose;
 }
@@ -79,13 +82,16 @@ ArmSetting ReadArmSetting(const JsonReader& json, const ArmSetting& defaults) {
 
 ArmInitialSetting ReadArmInitialSetting(const JsonReader& json, const ArmInitialSetting& defaults) {
   ArmInitialSetting setting = defaults;
-  setting.armPosition = json.ReadVector3("armPosition", FieldPresence::Optional).value_or(defaults.armPosition);
-  setting.armRotation = json.ReadVector3("armRotation", FieldPresence::Optional).value_or(defaults.armRotation);
-  setting.forearmPosition =
-      json.ReadVector3("forearmPosition", FieldPresence::Optional).value_or(defaults.forearmPosition);
+  setting.armPosition =
+      json.ReadVector3("armPosition", FieldPresence::Optional, kRigPositionRange).value_or(defaults.armPosition);
+  setting.armRotation =
+      json.ReadVector3("armRotation", FieldPresence::Optional, kEulerAngleRange).value_or(defaults.armRotation);
+  setting.forearmPosition = json.ReadVector3("forearmPosition", FieldPresence::Optional, kRigPositionRange)
+                                .value_or(defaults.forearmPosition);
   setting.forearmRotation =
-      json.ReadVector3("forearmRotation", FieldPresence::Optional).value_or(defaults.forearmRotation);
-  setting.wristRotation = json.ReadVector3("wristRotation", FieldPresence::Optional).value_or(defaults.wristRotation);
+      json.ReadVector3("forearmRotation", FieldPresence::Optional, kEulerAngleRange).value_or(defaults.forearmRotation);
+  setting.wristRotation =
+      json.ReadVector3("wristRotation", FieldPresence::Optional, kEulerAngleRange).value_or(defaults.wristRotation);
   setting.thumbRotation =
       json.ReadQuaternion("thumbRotation", FieldPresence::Optional).value_or(defaults.thumbRotation);
   if (const auto hand = json.ReadObject("handInitialSetting", FieldPresence::Optional))
@@ -104,9 +110,9 @@ FigureSetting ReadFigureSetting(const JsonReader& json) {
   if (const auto right = json.ReadObject("rightArmSetting", FieldPresence::Optional))
     setting.rightArmSetting = ReadArmSetting(*right, defaults.rightArmSetting);
   setting.cameraPosition =
-      json.ReadVector3("cameraPosition", FieldPresence::Optional).value_or(defaults.cameraPosition);
+      json.ReadVector3("cameraPosition", FieldPresence::Optional, kRigPositionRange).value_or(defaults.cameraPosition);
   setting.cameraRotation =
-      json.ReadVector3("cameraRotation", FieldPresence::Optional).value_or(defaults.cameraRotation);
+      json.ReadVector3("cameraRotation", FieldPresence::Optional, kEulerAngleRange).value_or(defaults.cameraRotation);
   return setting;
 }
 

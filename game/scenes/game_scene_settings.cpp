@@ -90,7 +90,8 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const auto progressUpdate = ReadChoice(*json, "progressUpdate", updates);
   const auto progressCalculation = ReadChoice(*json, "progressCalculation", calculations);
   const auto snapFingers = json->ReadBool("snapFingers", FieldPresence::Required);
-  const auto snapThreshold = json->ReadNumber("snapThreshold", FieldPresence::Required);
+  // Metres on the wall: a fingertip snaps from a few centimetres, never from across the room.
+  const auto snapThreshold = json->ReadNumber("snapThreshold", FieldPresence::Required, {0.0f, 1.0f});
   const auto coloredControllers = json->ReadBool("coloredControllers", FieldPresence::Required);
 
   const auto circles = json->ReadObject("circles", FieldPresence::Required);

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/json_reader.h"
 #include "engine/shadow/shadow_camera.h"
+#include "game/content/content_ranges.h"
 
 namespace game {
 
@@ -35,10 +36,10 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
   const std::optional<JsonReader> json = JsonReader::ParseFile(file, file.generic_string(), errors);
   if (!json) return std::nullopt;
 
-  const auto light = json->ReadVector3("lightPosition", FieldPresence::Required);
-  const auto wallZ = json->ReadNumber("wallZ", FieldPresence::Required);
-  const auto cameraPosition = json->ReadVector3("cameraPosition", FieldPresence::Required);
-  const auto cameraRotation = json->ReadVector3("cameraRotation", FieldPresence::Required);
+  const auto light = json->ReadVector3("lightPosition", FieldPresence::Required, kRigPositionRange);
+  const auto wallZ = json->ReadNumber("wallZ", FieldPresence::Required, kRigPositionRange);
+  const auto cameraPosition = json->ReadVector3("cameraPosition", FieldPresence::Required, kRigPositionRange);
+  const auto cameraRotation = json->ReadVector3("cameraRotation", FieldPresence::Required, kEulerAngleRange);
   const auto fieldOfView = json->ReadNumber("fieldOfView", FieldPresence::Required);
   const auto lowResWidth = ReadPixelCount(*json, "lowResWidth");
   const auto lowResHeight = ReadPixelCount(*json, "lowResHeight");

@@ -89,7 +89,15 @@ TEST_F(AnimationAssetLoaderTest, MistakesAreReportedWithFileFieldAndWhatWasExpec
   const std::string trigger = R"("parameters": [{"name": "Go", "type": "trigger"}])";
   const Case cases[] = {
       {"malformed JSON", {{"c.json", R"({"states": [)"}}, Kind::Controller, "c.json", "", "malformed JSON"},
-      {"no such file", {}, Kind::Controller, "c.json", "", "found no such file"},
+      {"no such file", {}, Kind::Controller, "c.json", "", "cannot read the file: there is no such file"},
+      {"a folder where the controller belongs", {{"c.json/", ""}}, Kind::Controller, "c.json", "",
+       "cannot read the file: it is a folder"},
+      {"a number too large for a double in a controller",
+       {{"c.json", R"({"states": [{"name": "A", "speed": 1e400}]})"}}, Kind::Controller, "c.json", "states[0].speed",
+       "found a number out of range"},
+      {"a number too large for a double in a clip",
+       {{"k.json", R"({"length": 1, "curves": [{"property": "active", "keys": [{"time": 0, "value": -1e400}]}]})"}},
+       Kind::Clip, "k.json", "curves[0].keys[0].value", "expected a number, found a number out of range"},
       {"not an object", {{"c.json", "[1, 2]"}}, Kind::Controller, "c.json", "", "expected a JSON object"},
       {"no states", {{"c.json", R"({"states": []})"}}, Kind::Controller, "c.json", "states", "at least one state"},
       {"unknown parameter in a condition",
@@ -170,7 +178,9 @@ TEST_F(AnimationAssetLoaderTest, MistakesAreReportedWithFileFieldAndWhatWasExpec
     SCOPED_TRACE(c.name);
     const testing::TemporaryFolder caseFolder;
     for (const auto& [name, text] : c.files) {
+      // A name ending in "/" is a folder.
       std::filesystem::create_directories((caseFolder / name).parent_path());
+      if (name.ends_with('/')) continue;
       std::ofstream(caseFolder / name) << text;
     }
     AnimationAssetLoader fresh;

@@ -43,7 +43,7 @@ TEST_F(AudioSourceSettingsTest, NothingPlaysWithoutAClipOrFromAFileThatCannotBeR
   source.Play();
   source.PlayOneShot(source.clip());
   EXPECT_FALSE(source.isPlaying());
-  EXPECT_EQ(log.Count("AudioSource \"Sfx\" cannot play no/such/folder/pop.wav: cannot be opened"), 2);
+  EXPECT_EQ(log.Count("AudioSource \"Sfx\" cannot play no/such/folder/pop.wav: cannot read the file"), 2);
 }
 
 TEST_F(AudioSourceSettingsTest, ADisabledSourceFallsSilentAndRefusesToPlay) {

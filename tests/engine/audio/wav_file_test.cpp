@@ -123,7 +123,12 @@ TEST(WavFileTest, ABrokenFileIsReportedWithWhatIsWrong) {
        "6 channels; only mono or stereo is supported"},
       {"24-bit", Riff({Chunk("fmt ", FormatBody({1, 1, 44100, 3, 24}))}),
        "24-bit samples; only 8- or 16-bit PCM is supported"},
-      {"no rate", Riff({Chunk("fmt ", FormatBody({1, 1, 0, 2, 16}))}), "sample rate 0; a positive rate is expected"},
+      {"no channels", Riff({Chunk("fmt ", FormatBody({1, 0, 44100, 0, 16}))}),
+       "0 channels; only mono or stereo is supported"},
+      {"no rate", Riff({Chunk("fmt ", FormatBody({1, 1, 0, 2, 16}))}),
+       "sample rate 0; a rate from 1000 to 384000 Hz is expected"},
+      {"rate past any device", Riff({Chunk("fmt ", FormatBody({1, 1, 4000000000u, 2, 16}))}),
+       "sample rate 4000000000; a rate from 1000 to 384000 Hz is expected"},
       {"bad block align", Riff({Chunk("fmt ", FormatBody({1, 2, 44100, 2, 16}))}),
        "block align 2 does not match 2 channel(s) of 16 bits"},
       {"data first", Riff({Chunk("data", kTwoSamples), pcm}), "the \"data\" chunk comes before any \"fmt \" chunk"},
@@ -163,11 +168,19 @@ TEST(WavFileTest, FilesAreWrittenAndReadAndTheirErrorsNameThem) {
           AudioClip::Load(missing);
         } catch (const AudioFileError& error) {
           EXPECT_EQ(error.file(), missing);
-          EXPECT_EQ(error.problem(), "cannot be opened (No such file or directory)");
+          EXPECT_EQ(error.problem(), "cannot read the file: there is no such file");
           throw;
         }
       },
       AudioFileError);
+  // A folder where the sound belongs is an error of its own, not a stream's exception.
+  std::filesystem::create_directory(folder / "pop.wav");
+  try {
+    ReadWavFile(folder / "pop.wav");
+    ADD_FAILURE() << "a folder read as a sound";
+  } catch (const AudioFileError& error) {
+    EXPECT_EQ(error.problem(), "cannot read the file: it is a folder");
+  }
   EXPECT_THROW(WriteWavFile(folder / "no-folder" / "hum.wav", sound), AudioFileError);
 }
 

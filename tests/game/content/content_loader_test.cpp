@@ -124,6 +124,23 @@ class ContentFolder {
   fs::path root_;
 };
 
+// The signature and header of a PNG picture of `width` × `height` pixels and
+// nothing after them: a few bytes that would make a trusting decoder
+// allocate for the whole picture.
+std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  const auto put32 = [&](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((v >> shift) & 0xFF));
+  };
+  put32(13);
+  png += "IHDR";
+  put32(width);
+  put32(height);
+  png += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+  put32(0);                                         // the checksum, which no reader gets to
+  return png;
+}
+
 class ContentLoaderTest : public engine::testing::EngineTest {
  protected:
   ContentLibrary Load() const { return ContentLoader({kLowResWidth, kLowResHeight}).Load(content.root()); }
@@ -324,7 +341,20 @@ const BrokenContent kBrokenContent[] = {
        c.Replace("figures/cat_1.json", "\"armPosition\": [0.1, 0.02, 0.0]", "\"armPosition\": [0.1, 0.02]");
      },
      {"figures/cat_1.json", std::string(kLeftInitial) + ".armPosition",
-      "expected three numbers [x, y, z], found the array [0.1,0.02]"}},
+      "expected three numbers [x, y, z] from -5 to 5, found the array [0.1,0.02]"}},
+    {"NumberTooLargeForADouble",
+     [](ContentFolder& c) {
+       c.Replace("figures/cat_1.json", "\"shadowFillTargetMatchingRate\": 0.85",
+                 "\"shadowFillTargetMatchingRate\": 1e400");
+     },
+     {"figures/cat_1.json", "shadowFillTargetMatchingRate",
+      "expected a number from 0 to 1, found a number out of range"}},
+    {"NumberTooLargeForADoubleInAPoint",
+     [](ContentFolder& c) {
+       c.Replace("figures/cat_1.json", "\"armPosition\": [0.1, 0.02, 0.0]", "\"armPosition\": [-1e400, 0.02, 0.0]");
+     },
+     {"figures/cat_1.json", std::string(kLeftInitial) + ".armPosition",
+      "expected three numbers [x, y, z] from -5 to 5, found a number out of range at [0]"}},
     {"NegativeStarCount",
      [](ContentFolder& c) { c.Replace("packs/forest.json", "\"starsToUnlock\": 6", "\"starsToUnlock\": -1"); },
      {"packs/forest.json", "starsToUnlock", "expected a whole number of 0 or more, found the number -1"}},
@@ -354,6 +384,40 @@ const BrokenContent kBrokenContent[] = {
      [](ContentFolder& c) { c.Replace("figures/cat_1.json", "\"finger\": \"pinkie\"", "\"finger\": \"toe\""); },
      {"figures/cat_1.json", "oneByOneSettings.steps[1].finger",
       "expected one of \"thumb\", \"index\", \"middle\", \"ring\", \"pinkie\", found \"toe\""}},
+
+    // Values far from anything the rig can be placed at.
+    {"ArmFarFromTheRig",
+     [](ContentFolder& c) {
+       c.Replace("figures/cat_1.json", "\"armPosition\": [0.1, 0.02, 0.0]", "\"armPosition\": [1e30, 0.02, 0.0]");
+     },
+     {"figures/cat_1.json", std::string(kLeftInitial) + ".armPosition",
+      "expected three numbers [x, y, z] from -5 to 5, found the array [1e+30,0.02,0.0]"}},
+    {"WristTurnedAMillionDegrees",
+     [](ContentFolder& c) { c.Replace("figures/cat_1.json", "[0.0, -80.0, 10.0]", "[0.0, -80.0, 1000000]"); },
+     {"figures/cat_1.json", std::string(kLeftInitial) + ".wristRotation",
+      "expected three numbers [x, y, z] from -720 to 720"}},
+    {"FingertipTargetInAnotherTown",
+     [](ContentFolder& c) { c.Replace("figures/cat_1.json", "[-0.1, 0.05, 0.02]}", "[-0.1, 0.05, 2000]}"); },
+     {"figures/cat_1.json", "figureSetting.rightArmSetting.targetPose.pinkieTip",
+      "expected three numbers [x, y, z] from -5 to 5"}},
+    {"StepTargetFarFromTheRig",
+     [](ContentFolder& c) { c.Replace("figures/cat_1.json", "\"targetPos\": [0.1, 0.2, 0.3]", "\"targetPos\": [0.1, 0.2, -30]"); },
+     {"figures/cat_1.json", "oneByOneSettings.steps[0].targetPos", "expected three numbers [x, y, z] from -5 to 5"}},
+    {"CameraFarFromTheRig",
+     [](ContentFolder& c) { c.Replace("figures/cat_1.json", "[0.0, 0.1, 1.2]", "[0.0, 0.1, 1.2e7]"); },
+     {"figures/cat_1.json", "figureSetting.cameraPosition", "expected three numbers [x, y, z] from -5 to 5"}},
+    {"PictureScaledFlat",
+     [](ContentFolder& c) { c.Replace("subjects/cat.json", "\"pictureScale\": 1.25", "\"pictureScale\": 0"); },
+     {"subjects/cat.json", "pictureScale", "expected a number from 0.001 to 100, found the number 0"}},
+    {"PictureScaledPastAHundred",
+     [](ContentFolder& c) { c.Replace("subjects/cat.json", "\"pictureScale\": 1.25", "\"pictureScale\": 1e6"); },
+     {"subjects/cat.json", "pictureScale", "expected a number from 0.001 to 100, found the number 1000000"}},
+    {"PictureLargerThanAnyTheGameReads",
+     [](ContentFolder& c) { c.Write("images/farm_icon.png", PngHeaderOnly(5000, 5000)); },
+     {"packs/farm.json", "packIcon", "a picture of 5000 × 5000 pixels, larger than the largest read, 4096 × 4096"}},
+    {"PictureOfNoPixels",
+     [](ContentFolder& c) { c.Write("images/farm_icon.png", PngHeaderOnly(0, 16)); },
+     {"packs/farm.json", "packIcon", "expected a PNG image at images/farm_icon.png, found a file that does not decode"}},
 
     // Rules of the game's content.
     {"SubjectWithoutFigures",
