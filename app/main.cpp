@@ -15,28 +15,26 @@
 // It logs how long after the process started its first frame was done and,
 // at exit, the most memory it held resident (bench/measure-app reads both).
 //
-// Sections: options · finding the assets · set-up · start-up time and memory ·
-// the loops · autoplay · main.
+// Every run, in a window or not, is the same frame (app/game_frame.h) called
+// until the run is over.
+//
+// Sections: options · finding the assets · set-up · the run · autoplay · main.
 
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "app/game_frame.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/scene_manager.h"
 #include "engine/graphics/image_file.h"
@@ -45,6 +43,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/process_stats.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_rumble_device.h"
 #include "engine/render/renderer.h"
@@ -59,12 +58,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Headless runs and screenshots step the game at a fixed 60 frames per game
-// second, so that they are the same every time.
-constexpr double kFrameTime = 1.0 / 60.0;
-// A window frame longer than this (a stall, a debugger) counts as this long,
-// so the game does not leap.
-constexpr double kLongestFrame = 0.1;
+using app::GameFrame;
+
 constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
 
 // ============================================================================
@@ -134,10 +129,9 @@ std::optional<fs::path> FindUpwards(fs::path from, const fs::path& marker) {
 }
 
 std::optional<fs::path> FindAssetRoot(const fs::path& marker) {
+  if (const std::optional<fs::path> executable = engine::ExecutablePath())
+    if (auto root = FindUpwards(executable->parent_path(), marker)) return root;
   std::error_code ignored;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", ignored);
-  if (!executable.empty())
-    if (auto root = FindUpwards(executable.parent_path(), marker)) return root;
   return FindUpwards(fs::current_path(ignored), marker);
 }
 
@@ -195,103 +189,14 @@ std::optional<Window> OpenWindow(const AssetFolders& assets, std::string& error)
 }
 
 // ============================================================================
-// Start-up time and memory
+// The run
 // ============================================================================
 
-// Milliseconds since the kernel started this process, the loading of the
-// program and its libraries included, to one clock tick; nothing when
-// /proc cannot say.
-std::optional<double> MillisecondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return std::nullopt;
-  // The program's name comes in brackets and may hold spaces; after it the
-  // fields are plain numbers, the state (field 3) first and the start time,
-  // in clock ticks after boot, field 22.
-  const std::size_t nameEnd = line.rfind(')');
-  if (nameEnd == std::string::npos) return std::nullopt;
-  std::istringstream fields(line.substr(nameEnd + 1));
-  std::string skipped;
-  for (int field = 3; field < 22; ++field) fields >> skipped;
-  unsigned long long startTicks = 0;
-  timespec now{};
-  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-  if (!(fields >> startTicks) || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
-    return std::nullopt;
-  const double started = static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
-  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) * 1000.0;
-}
+// The frames a fixed-frame run takes to cover `seconds` of game time.
+int FramesFor(double seconds) { return static_cast<int>(std::lround(seconds / GameFrame::kFixedFrame)); }
 
-// Called after every frame; says once how long the game took to its first.
-void LogFirstFrame() {
-  static bool logged = false;
-  if (logged) return;
-  logged = true;
-  if (const std::optional<double> milliseconds = MillisecondsSinceProcessStart())
-    engine::log::Info("First frame done {0:.0f} ms after the process started", *milliseconds);
-}
-
-void LogPeakMemory() {
-  rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) != 0) return;
-  // Linux counts it in kilobytes (1024 bytes); the figure is in millions of bytes.
-  engine::log::Info("Peak resident memory: {0:.1f} MB", static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6);
-}
-
-// ============================================================================
-// The loops
-// ============================================================================
-
-// Whether the run is over before its own end (the window closing, the time running out).
-using StopCondition = std::function<bool()>;
-
-// Until the window closes: events, the frame at the time it really took, the drawing.
-void RunWindow(Window& window, const StopCondition& stop) {
-  engine::SdlPlatform& platform = *window.platform;
-  double lastTime = platform.time();
-  double frameTime = kFrameTime;
-  while (!platform.quitRequested() && !stop()) {
-    platform.PumpEvents();
-    engine::Runtime::Step(frameTime);
-    window.renderer->Draw();
-    platform.Present();
-    LogFirstFrame();
-    const double now = platform.time();
-    frameTime = std::min(now - lastTime, kLongestFrame);
-    lastTime = now;
-  }
-}
-
-// `seconds` of game time at the fixed frame time, saying when the active scene changes.
-void RunHeadless(double seconds, const StopCondition& stop) {
-  engine::HeadlessPlatform platform;
-  engine::Application::platform(&platform);
-  const engine::Scene* lastActive = nullptr;
-  const int frames = static_cast<int>(std::lround(seconds / kFrameTime));
-  for (int frame = 0; frame < frames && !platform.quitRequested() && !stop(); ++frame) {
-    platform.PumpEvents();
-    engine::Runtime::Step(kFrameTime);
-    platform.Advance(kFrameTime);
-    LogFirstFrame();
-    const engine::Scene& active = engine::SceneManager::GetActiveScene();
-    if (&active != lastActive) {
-      engine::log::Info("Frame {0}: active scene is \"{1}\"", frame + 1, active.name());
-      lastActive = &active;
-    }
-  }
-  if (const game::StatsManager* stats = game::StatsManager::instance())
-    engine::log::Info("Coins: {0}", stats->currency());
-  engine::Application::platform(nullptr);
-}
-
-// Steps at the fixed frame time up to `at` seconds, draws that frame and saves it.
-bool TakeScreenshot(Window& window, double at, const fs::path& file) {
-  const int frames = std::max(1, static_cast<int>(std::lround(at / kFrameTime)));
-  for (int frame = 0; frame < frames; ++frame) {
-    window.platform->PumpEvents();
-    engine::Runtime::Step(kFrameTime);
-    LogFirstFrame();
-  }
+// Draws the frame the run stopped at and saves it.
+bool SaveScreenshot(Window& window, double at, const fs::path& file) {
   window.renderer->Draw();
   std::string error;
   if (!engine::SavePng(window.renderer->ReadPixels(), file, error)) {
@@ -300,6 +205,11 @@ bool TakeScreenshot(Window& window, double at, const fs::path& file) {
   }
   engine::log::Info("Saved the frame at {0} s to {1}", at, file.string());
   return true;
+}
+
+void LogPeakMemory() {
+  if (const std::optional<double> megabytes = engine::PeakResidentMegabytes())
+    engine::log::Info("Peak resident memory: {0:.1f} MB", *megabytes);
 }
 
 // ============================================================================
@@ -396,8 +306,10 @@ int main(int argc, char** argv) {
     engine::log::Warning("No window could open: running headless, with the bot playing {0} figures", autoplayFigures);
   else if (noDisplay)
     engine::log::Warning("No window could open: running headless instead");
+  engine::HeadlessPlatform headless;  // the platform when there is no window
+  engine::Platform& platform = window ? static_cast<engine::Platform&>(*window->platform) : headless;
+  engine::Application::platform(&platform);
   if (window) {
-    engine::Application::platform(window->platform.get());
     engine::AudioOutput::OpenDevice();
     engine::Haptics::device(std::make_shared<engine::SdlRumbleDevice>());
   }
@@ -408,26 +320,41 @@ int main(int argc, char** argv) {
     game::scenes::AutoplayBot::Create(autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
   });
   engine::SceneManager::LoadScene(game::scenes::kStartScene);
-  const StopCondition botDone = [&] {
+  const auto botDone = [&] {
     const game::scenes::AutoplayBot* bot = game::scenes::AutoplayBot::instance();
     return autoplay && bot != nullptr && bot->done();
   };
 
-  // ---- The game ----------------------------------------------------------------
+  // A screenshot steps undrawn at the fixed frame up to its moment; a window
+  // runs until it is closed; a headless run for its game seconds. The bot
+  // having played its figures ends either of the last two.
+  GameFrame frame = screenshot ? GameFrame::Undrawn(platform)
+                    : window   ? GameFrame::InWindow(platform, *window->renderer)
+                               : GameFrame::Headless(headless);
+  std::function<bool()> runIsOver;
   if (screenshot) {
-    exitStatus = TakeScreenshot(*window, options->screenshotAt, options->screenshot) ? 0 : 1;
+    runIsOver = [&, frames = std::max(1, FramesFor(options->screenshotAt))] { return frame.count() >= frames; };
   } else if (window) {
-    RunWindow(*window, botDone);
+    runIsOver = [&] { return platform.quitRequested() || botDone(); };
   } else {
     const double seconds = autoplay ? kAutoplaySecondsPerFigure * autoplayFigures : options->seconds;
     engine::log::Info("Running headless for {0} s", seconds);
-    RunHeadless(seconds, botDone);
+    runIsOver = [&, frames = FramesFor(seconds)] {
+      return frame.count() >= frames || platform.quitRequested() || botDone();
+    };
   }
+
+  // ---- The loop ----------------------------------------------------------------
+  while (!runIsOver()) frame.Frame();
+
+  // ---- Tear-down ---------------------------------------------------------------
+  if (screenshot) exitStatus = SaveScreenshot(*window, options->screenshotAt, options->screenshot) ? 0 : 1;
+  if (!window)
+    if (const game::StatsManager* stats = game::StatsManager::instance())
+      engine::log::Info("Coins: {0}", stats->currency());
   // A screenshot of the bot's play ends before its figures do: it has no summary.
   if (autoplay && !screenshot && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures))
     exitStatus = 1;
-
-  // ---- Tear-down ---------------------------------------------------------------
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game
   engine::StoredSettings::Close();
   LogPeakMemory();
