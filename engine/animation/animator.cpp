@@ -82,7 +82,9 @@ void Animator::UpdateAll(float deltaTime) {
   }
 }
 
-// ---- Controller ------------------------------------------------------------
+// ============================================================================
+// Controller
+// ============================================================================
 
 void Animator::runtimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
   controller_ = std::move(controller);
@@ -114,7 +116,9 @@ void Animator::runtimeAnimatorController(std::shared_ptr<const RuntimeAnimatorCo
   ++controllerSerial_;
 }
 
-// ---- Parameters ------------------------------------------------------------
+// ============================================================================
+// Parameters
+// ============================================================================
 
 bool Animator::FirstWarning(std::string_view key) const {
   if (warned_.contains(key)) return false;
@@ -181,7 +185,9 @@ float Animator::GetFloat(std::string_view name) const {
   return index ? parameters_.GetFloat(*index) : 0.0f;
 }
 
-// ---- Playback --------------------------------------------------------------
+// ============================================================================
+// Playback
+// ============================================================================
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   const std::optional<std::size_t> state = machine_ ? machine_->FindState(stateName) : std::nullopt;
@@ -224,7 +230,9 @@ void Animator::speed(float value) {
   speed_ = value;
 }
 
-// ---- One step --------------------------------------------------------------
+// ============================================================================
+// One step
+// ============================================================================
 
 void Animator::Step(float deltaTime) {
   if (machine_ == nullptr) return;
@@ -375,7 +383,9 @@ void Animator::SendEvents(std::uint64_t controllerSerial) {
   }
 }
 
-// ---- State behaviours ------------------------------------------------------
+// ============================================================================
+// State behaviours
+// ============================================================================
 
 void Animator::Enter(const Playback& playback) {
   enteredState_ = playback.state;
@@ -405,7 +415,9 @@ void Animator::RunHooks(Hook hook, std::size_t state, double time) {
   }
 }
 
-// ---- Helpers ---------------------------------------------------------------
+// ============================================================================
+// Helpers
+// ============================================================================
 
 Animator::Playback Animator::Begin(std::size_t state, float normalizedTime) const {
   Playback playback;

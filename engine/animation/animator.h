@@ -28,6 +28,9 @@
 // A disabled animator, or one on an inactive object, holds its pose and
 // state and advances nothing. Parameters unknown to the controller (or of
 // another type) are reported once per name and otherwise ignored.
+//
+// Sections: controller · parameters · playback · one step · state behaviours ·
+// helpers.
 #pragma once
 
 #include <cstddef>

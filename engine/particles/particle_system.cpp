@@ -86,7 +86,9 @@ void ParticleSystem::Unregister() {
   }
 }
 
-// ---- Settings --------------------------------------------------------------
+// ============================================================================
+// Settings
+// ============================================================================
 
 void ParticleSystem::duration(float seconds) {
   if (!(seconds >= 0.0f) || std::isinf(seconds)) {
@@ -117,7 +119,9 @@ void ParticleSystem::maxParticles(int count) {
   particles_.reserve(static_cast<std::size_t>(count));
 }
 
-// ---- Playback --------------------------------------------------------------
+// ============================================================================
+// Playback
+// ============================================================================
 
 bool ParticleSystem::CanRun(const char* operation) const {
   if (isActiveAndEnabled()) return true;
@@ -159,7 +163,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { Stop(false, ParticleStopBehaviour::StopEmittingAndClear); }
 
-// ---- Live particles --------------------------------------------------------
+// ============================================================================
+// Live particles
+// ============================================================================
 
 int ParticleSystem::GetParticles(std::span<Particle> out) const {
   const std::size_t copied = std::min(out.size(), particles_.size());
@@ -195,7 +201,9 @@ Matrix4 ParticleSystem::simulationToWorldMatrix() const {
   return Matrix4(1.0f);
 }
 
-// ---- Simulation ------------------------------------------------------------
+// ============================================================================
+// Simulation
+// ============================================================================
 
 void ParticleSystem::UpdateAll(float deltaTime) {
   Registry& all = registry();

@@ -37,6 +37,8 @@
 // it stops and clears itself when disabled, and refuses to play until it is
 // enabled again. A steady frame allocates nothing: the particles live in a
 // pool made for `maxParticles`.
+//
+// Sections: settings · playback · live particles · simulation.
 #pragma once
 
 #include <cstddef>

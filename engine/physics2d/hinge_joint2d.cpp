@@ -46,7 +46,9 @@ HingeJoint2D::~HingeJoint2D() {
   Physics2D::Remove(*this);
 }
 
-// ---- Settings ----------------------------------------------------------------
+// ============================================================================
+// Settings
+// ============================================================================
 
 void HingeJoint2D::anchor(Vector2 value) {
   if (!IsFinite(value)) {
@@ -124,7 +126,9 @@ void HingeJoint2D::ApplyMotor() {
   joint_->EnableMotor(useMotor_);
 }
 
-// ---- Readings ----------------------------------------------------------------
+// ============================================================================
+// Readings
+// ============================================================================
 
 float HingeJoint2D::jointAngle() const {
   const Rigidbody2D* connected = connectedBody_.get();
@@ -142,7 +146,9 @@ Vector2 HingeJoint2D::GetAnchorWorld() const {
   return origin + Vector2(c * anchor_.x - s * anchor_.y, s * anchor_.x + c * anchor_.y);
 }
 
-// ---- Life --------------------------------------------------------------------
+// ============================================================================
+// Life
+// ============================================================================
 
 void HingeJoint2D::Awake() { Physics2D::Add(*this); }
 

@@ -12,6 +12,8 @@
 // this body's (the world's angle is 0); the reference angle is the joint
 // angle at which the hinge was first made, its rest. Limits bound the joint
 // angle itself; the motor drives the joint angle's speed.
+//
+// Sections: settings · readings · life.
 #pragma once
 
 #include "engine/core/behaviour.h"

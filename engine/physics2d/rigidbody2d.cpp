@@ -39,7 +39,9 @@ Rigidbody2D::~Rigidbody2D() {
   if (body_ != nullptr) Physics2D::world().DestroyBody(body_);
 }
 
-// ---- Settings ----------------------------------------------------------------
+// ============================================================================
+// Settings
+// ============================================================================
 
 void Rigidbody2D::bodyType(RigidbodyType2D value) {
   settings_.bodyType = value;
@@ -92,7 +94,9 @@ void Rigidbody2D::ApplyMassData() {
   body_->SetMassData(&data);
 }
 
-// ---- Motion ------------------------------------------------------------------
+// ============================================================================
+// Motion
+// ============================================================================
 
 Vector2 Rigidbody2D::velocity() const {
   if (body_ == nullptr) return settings_.velocity;
@@ -157,7 +161,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   }
 }
 
-// ---- Life --------------------------------------------------------------------
+// ============================================================================
+// Life
+// ============================================================================
 
 void Rigidbody2D::Awake() {
   assert(body_ == nullptr && "a component wakes once");
@@ -204,7 +210,9 @@ void Rigidbody2D::PullIntoTransform() {
   sync_.Write(transform(), now);
 }
 
-// ---- Input checks --------------------------------------------------------------
+// ============================================================================
+// Input checks
+// ============================================================================
 
 bool Rigidbody2D::Finite(const char* what, float value) const {
   if (std::isfinite(value)) return true;

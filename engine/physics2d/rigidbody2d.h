@@ -10,6 +10,8 @@
 // 1 kg. Forces and velocities are in world axes; angles and angular
 // velocities are in degrees, counter-clockwise positive (x turns toward y).
 // Forces on a body that does not simulate are ignored.
+//
+// Sections: settings · motion · life · input checks.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -30,7 +30,9 @@ bool Reached(float time, float moment) { return time + kTimeTolerance >= moment;
 
 }  // namespace
 
-// ---- Top-level commands ------------------------------------------------------
+// ============================================================================
+// Top-level commands
+// ============================================================================
 
 void TweenPlayer::Advance(std::uint32_t slot, float seconds) {
   const TweenPool::CallbackScope scope(pool_);
@@ -88,7 +90,9 @@ void TweenPlayer::Kill(std::uint32_t slot) {
   Fire(record.onKill);
 }
 
-// ---- Time of one tween -----------------------------------------------------
+// ============================================================================
+// Time of one tween
+// ============================================================================
 
 TweenPlayer::Playhead TweenPlayer::StepForward(const TweenRecord& record, float seconds) {
   // Nothing to play: a zero-length tween lands at the end of its last loop
@@ -167,7 +171,9 @@ void TweenPlayer::Render(TweenRecord& tweener) {
   tweener.driver->Apply(Evaluate(tweener.ease, progress));
 }
 
-// ---- Sequences ---------------------------------------------------------------
+// ============================================================================
+// Sequences
+// ============================================================================
 
 void TweenPlayer::PlaySpan(TweenRecord& sequence, float position) {
   const float from = sequence.position;

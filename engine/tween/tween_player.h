@@ -14,6 +14,8 @@
 // Any callback may create, kill or complete tweens, this one included: every
 // step rechecks that the tween is still alive before going on, and records
 // are only released later (TweenPool::Collect).
+//
+// Sections: top-level commands · time of one tween · sequences.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,9 @@ const Vector3 HandRigBuilder::HANDS_POSITION{0.0f, -0.12f, 0.15f};
 
 namespace {
 
-// ---- Proportions (metres), in the left palm's frame --------------------------
+// ============================================================================
+// Proportions (metres), in the left palm's frame
+// ============================================================================
 // +x faces the wall (the palm side), +y the thumb side, +z runs along the fingers.
 
 // The forearm rises from the elbow (its origin) to the wrist.
@@ -90,7 +92,9 @@ Quaternion ThumbBaseTurn() {
   return engine::AngleAxis(-40.0f, Vector3(1.0f, 0.0f, 0.0f)) * engine::AngleAxis(-20.0f, Vector3(0.0f, 1.0f, 0.0f));
 }
 
-// ---- The default stance --------------------------------------------------------
+// ============================================================================
+// The default stance
+// ============================================================================
 // The arm, forearm and wrist objects take the default arm setting; the
 // forearm and palm are laid out so that this setting stands both forearms
 // and hands upright, palms to the wall.
@@ -119,7 +123,9 @@ Quaternion PalmTurn(HandSide side) {
   return glm::normalize(glm::inverse(DefaultHandRotation(side)) * glm::quat_cast(palmAxes));
 }
 
-// ---- Mirroring ----------------------------------------------------------------
+// ============================================================================
+// Mirroring
+// ============================================================================
 // The right hand below its palm is the left one reflected through the palm's
 // y = 0 plane: a point's y changes sign; a turn keeps its angle about y and
 // reverses about x and z.
@@ -148,7 +154,9 @@ FingerJointLimits LimitsOf(const FingerShape& shape, HandSide side) {
   return limits;
 }
 
-// ---- Building -------------------------------------------------------------------
+// ============================================================================
+// Building
+// ============================================================================
 
 Transform& MakeChild(const std::string& name, Transform& parent, const Vector3& localPosition,
                      const Quaternion& localRotation) {

@@ -22,6 +22,8 @@
 // spreads about +x. The right hand's shapes are the left's with y negated,
 // a mirror image: the thumb rotation and bone rotations authored for a figure
 // (turns about y, the flex axis) then bend both hands alike.
+//
+// Sections: proportions · the default stance · mirroring · building.
 #pragma once
 
 #include "engine/core/transform.h"

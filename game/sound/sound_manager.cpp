@@ -22,7 +22,9 @@ constexpr std::size_t kSecondaryChannel = 1;
 
 }  // namespace
 
-// ---- Creation -----------------------------------------------------------------
+// ============================================================================
+// Creation
+// ============================================================================
 
 void SoundManager::OnAwake() {
   for (std::size_t i = 0; i < _sfxSource.size(); ++i) {
@@ -66,7 +68,9 @@ void SoundManager::BuildClips() {
   }
 }
 
-// ---- Effects ------------------------------------------------------------------
+// ============================================================================
+// Effects
+// ============================================================================
 
 void SoundManager::PlaySfx(const std::string& name, bool overridePreviousSound, float pitch, bool shouldLoop) {
   const auto found = _clips.find(name);
@@ -155,7 +159,9 @@ engine::AudioSource& SoundManager::AddChannel() {
   return channel;
 }
 
-// ---- Music --------------------------------------------------------------------
+// ============================================================================
+// Music
+// ============================================================================
 
 void SoundManager::PlayMusic(Clip intro, Clip loop) {
   if (intro == nullptr) {
@@ -203,7 +209,9 @@ engine::AudioSource* SoundManager::MusicChannel(const char* purpose) const {
   return _musicSource;
 }
 
-// ---- Volumes ------------------------------------------------------------------
+// ============================================================================
+// Volumes
+// ============================================================================
 
 void SoundManager::HalfMusicVolume(bool _Half) {
   if (engine::AudioSource* const music = MusicChannel("set the volume of")) {
@@ -222,7 +230,9 @@ void SoundManager::SetSfxSourceVolume(float volume, bool secondary) {
   if (channel != nullptr) channel->volume(volume);
 }
 
-// ---- Switches -----------------------------------------------------------------
+// ============================================================================
+// Switches
+// ============================================================================
 
 void SoundManager::ToggleMusic() {
   _enabledSounds = _enabledSounds ^ Sounds::Music;
@@ -251,7 +261,9 @@ void SoundManager::SaveSoundSettings() {
   engine::StoredSettings::Save();
 }
 
-// ---- Global mute --------------------------------------------------------------
+// ============================================================================
+// Global mute
+// ============================================================================
 
 void SoundManager::MuteAudio(const void* muter) {
   engine::StaticReset::Register(&SoundManager::ResetStatics);

@@ -13,6 +13,8 @@
 //
 // Each channel is an audio source on an object of its own: a new channel is
 // a copy of channel 0's object, placed under the same parent.
+//
+// Sections: creation · effects · music · volumes · switches · global mute.
 #pragma once
 
 #include <limits>

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/json_reader.h"
+#include "game/content/content_ranges.h"
 #include "game/content/shadow_figure.h"
 
 namespace tools {
@@ -22,7 +23,9 @@ using engine::JsonReader;
 
 namespace {
 
-// ---- Files -----------------------------------------------------------------------
+// ============================================================================
+// Files
+// ============================================================================
 
 // Every JSON file under folder/kind, relative to `folder`, ordered by path.
 std::vector<fs::path> ListRecipes(const fs::path& folder, std::string_view kind,
@@ -48,7 +51,9 @@ std::optional<JsonReader> Open(const fs::path& folder, const fs::path& relative,
   return JsonReader::ParseFile(folder / relative, relative.generic_string(), errors);
 }
 
-// ---- Packs ----------------------------------------------------------------------------
+// ============================================================================
+// Packs
+// ============================================================================
 
 PackRecipe ReadPack(const JsonReader& json, const fs::path& file) {
   PackRecipe pack;
@@ -69,7 +74,9 @@ PackRecipe ReadPack(const JsonReader& json, const fs::path& file) {
   return pack;
 }
 
-// ---- Figures ---------------------------------------------------------------------------
+// ============================================================================
+// Figures
+// ============================================================================
 
 // The placement under `key` of `parent`, written as exactly one way of
 // placing the tip; `allowShift` for the start pose. Nothing when absent.
@@ -79,10 +86,10 @@ std::optional<FingerPlacement> ReadPlacement(const JsonReader& parent, std::stri
   if (!json) return std::nullopt;
   FingerPlacement placement;
   placement.field = field;
-  const auto bend = json->ReadVector2("bend", FieldPresence::Optional);
-  const auto spread = json->ReadNumber("spread", FieldPresence::Optional);
-  const auto tip = json->ReadVector3("tip", FieldPresence::Optional);
-  const auto shift = json->ReadVector2("shift", FieldPresence::Optional);
+  const auto bend = json->ReadVector2("bend", FieldPresence::Optional, game::kEulerAngleRange);
+  const auto spread = json->ReadNumber("spread", FieldPresence::Optional, game::kEulerAngleRange);
+  const auto tip = json->ReadVector3("tip", FieldPresence::Optional, game::kRigPositionRange);
+  const auto shift = json->ReadVector2("shift", FieldPresence::Optional, game::kRigPositionRange);
   if (shift && !allowShift) {
     json->AddError("shift",
                    "expected bend or tip: a shift moves the start pose off the target, so the target "
@@ -108,7 +115,7 @@ std::optional<FingerPlacement> ReadPlacement(const JsonReader& parent, std::stri
 FingerRecipe ReadFinger(const JsonReader& json, const std::string& field) {
   FingerRecipe finger;
   finger.control = json.ReadBool("control", FieldPresence::Optional).value_or(false);
-  finger.endBend = json.ReadNumber("endBend", FieldPresence::Optional).value_or(0.0f);
+  finger.endBend = json.ReadNumber("endBend", FieldPresence::Optional, game::kEulerAngleRange).value_or(0.0f);
   finger.target.field = field + ".target";
   if (auto target = ReadPlacement(json, "target", field + ".target", false)) finger.target = std::move(*target);
   finger.start = ReadPlacement(json, "start", field + ".start", true);
@@ -135,24 +142,27 @@ HandRecipe ReadHand(const JsonReader* json, game::HandSide side) {
     hand.fingers[f].target.field = fmt::format("{0}.fingers.{1}.target", hand.field, kFingerKeys[f]);
   if (json == nullptr) return hand;
 
-  const auto armPosition = json->ReadVector3("armPosition", FieldPresence::Optional);
-  const auto armRotation = json->ReadVector3("armRotation", FieldPresence::Optional);
-  const auto wristRotation = json->ReadVector3("wristRotation", FieldPresence::Optional);
+  const auto armPosition = json->ReadVector3("armPosition", FieldPresence::Optional, game::kRigPositionRange);
+  const auto armRotation = json->ReadVector3("armRotation", FieldPresence::Optional, game::kEulerAngleRange);
+  const auto wristRotation = json->ReadVector3("wristRotation", FieldPresence::Optional, game::kEulerAngleRange);
   hand.armPosition = armPosition.value_or(hand.armPosition);
   hand.armRotation = armRotation.value_or(hand.armRotation);
   hand.wristRotation = wristRotation.value_or(hand.wristRotation);
   if (const auto place = json->ReadObject("place", FieldPresence::Optional)) {
-    hand.place = HandPlacement{place->ReadVector3("wrist", FieldPresence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("fingers", FieldPresence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("palm", FieldPresence::Required).value_or(engine::Vector3(0.0f)),
-                               place->ReadVector3("forearm", FieldPresence::Optional)};
+    hand.place = HandPlacement{
+        place->ReadVector3("wrist", FieldPresence::Required, game::kRigPositionRange).value_or(engine::Vector3(0.0f)),
+        place->ReadVector3("fingers", FieldPresence::Required, kDirectionRange).value_or(engine::Vector3(0.0f)),
+        place->ReadVector3("palm", FieldPresence::Required, kDirectionRange).value_or(engine::Vector3(0.0f)),
+        place->ReadVector3("forearm", FieldPresence::Optional, kDirectionRange)};
     if (armPosition || armRotation)
       json->AddError("place", "expected either place or armPosition and armRotation, found both");
     if (hand.place->forearm && wristRotation)
       json->AddError("place.forearm", "expected either place.forearm or wristRotation, found both");
   }
-  hand.forearmPosition = json->ReadVector3("forearmPosition", FieldPresence::Optional).value_or(hand.forearmPosition);
-  hand.forearmRotation = json->ReadVector3("forearmRotation", FieldPresence::Optional).value_or(hand.forearmRotation);
+  hand.forearmPosition = json->ReadVector3("forearmPosition", FieldPresence::Optional, game::kRigPositionRange)
+                             .value_or(hand.forearmPosition);
+  hand.forearmRotation = json->ReadVector3("forearmRotation", FieldPresence::Optional, game::kEulerAngleRange)
+                             .value_or(hand.forearmRotation);
   hand.thumbRotation = json->ReadQuaternion("thumbRotation", FieldPresence::Optional).value_or(hand.thumbRotation);
   if (const auto fingers = json->ReadObject("fingers", FieldPresence::Optional)) {
     for (std::size_t f = 0; f < kFingerKeys.size(); ++f) {
@@ -229,7 +239,9 @@ FigureRecipe ReadFigure(const JsonReader& json, const fs::path& file) {
   return figure;
 }
 
-// ---- Fitting together ---------------------------------------------------------------------
+// ============================================================================
+// Fitting together
+// ============================================================================
 
 void CheckName(std::vector<engine::DataError>& errors, const std::string& file, const std::string& field,
                const std::string& name, std::string_view what) {

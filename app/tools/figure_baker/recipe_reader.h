@@ -3,6 +3,8 @@
 // figure names a pack and one of that pack's subjects, each subject has a
 // figure, and names are unique. Every problem is recorded, named by the
 // recipe file (relative to the folder) and the field, and reading goes on.
+//
+// Sections: files · packs · figures · fitting together.
 #pragma once
 
 #include <filesystem>
