@@ -23,6 +23,10 @@ using engine::JsonReader;
 
 namespace {
 
+// The directions a hand is placed along need only point somewhere: their
+// length is dropped, but squaring a huge one would overflow.
+constexpr engine::NumberRange kDirectionRange{-100.0f, 100.0f};
+
 // ============================================================================
 // Files
 // ============================================================================
