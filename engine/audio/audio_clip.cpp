@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_file_error.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/wav_file.h"
 
 namespace engine {
@@ -21,15 +22,25 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
 }
 
 const PcmSound& AudioClip::pcm() const {
-  if (pcm_) return *pcm_;
+  if (!pcm_) pcm_ = Read();
+  return *pcm_;
+}
+
+double AudioClip::seconds() const {
+  if (pcm_) return pcm_->seconds();
+  if (AudioOutput::hasDevice()) return pcm().seconds();
+  if (!seconds_) seconds_ = Read().seconds();
+  return *seconds_;
+}
+
+PcmSound AudioClip::Read() const {
   if (loadError_) throw AudioFileError(file_.string(), *loadError_);
   try {
-    pcm_ = ReadWavFile(file_);
+    return ReadWavFile(file_);
   } catch (const AudioFileError& error) {
     loadError_ = error.problem();
     throw;
   }
-  return *pcm_;
 }
 
 }  // namespace engine

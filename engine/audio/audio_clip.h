@@ -3,6 +3,10 @@
 // Load), so listing a game's sounds costs nothing; a synthesised clip is made
 // from samples in memory and has no file.
 //
+// Without an audio device nothing is heard, and only a clip's length matters
+// (a silent sound keeps its time): asked for its length then, a clip reads
+// its file for it and keeps the length, not the samples.
+//
 // A file that cannot be read throws AudioFileError, naming the file and what
 // was wrong, wherever the sound is first needed; the error is kept, so the
 // file is not read again on every attempt. Clips are used from the game
@@ -37,15 +41,22 @@ class AudioClip {
 
   // The samples, reading the file first if it has not been read.
   const PcmSound& pcm() const;
-  // Seconds it plays at pitch 1.
-  float length() const { return static_cast<float>(pcm().seconds()); }
-  // Whether the samples are at hand (made in memory, or read successfully).
-  bool loaded() const { return pcm_.has_value(); }
+  // Seconds it plays at pitch 1; with no audio device open, the samples read
+  // for it are let go.
+  double seconds() const;
+  float length() const { return static_cast<float>(seconds()); }
+  // Whether the file has been read successfully (if only for its length), or
+  // the clip was made in memory.
+  bool loaded() const { return pcm_.has_value() || seconds_.has_value(); }
 
  private:
+  // The file's samples; throws AudioFileError (and keeps it) when it cannot be read.
+  PcmSound Read() const;
+
   std::string name_;
   std::filesystem::path file_;
   mutable std::optional<PcmSound> pcm_;
+  mutable std::optional<double> seconds_;         // the length, known without the samples
   mutable std::optional<std::string> loadError_;  // the file's problem, once it has failed
 };
 

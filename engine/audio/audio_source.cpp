@@ -132,7 +132,7 @@ bool AudioSource::CanPlay(const std::shared_ptr<const AudioClip>& candidate) con
     return false;
   }
   try {
-    candidate->pcm();
+    candidate->seconds();
   } catch (const AudioFileError& error) {
     log::Error("AudioSource \"{0}\" cannot play {1}", objectName(), error.what());
     return false;

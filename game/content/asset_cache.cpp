@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <span>
 #include <system_error>
 
+#include "engine/data/whole_file.h"
 #include "engine/graphics/image_file.h"
+#include "engine/log/log.h"
 
 namespace game {
 
@@ -41,28 +45,51 @@ std::optional<std::string> AssetCache::ReadExistingFile(const JsonReader& json, 
   return relative.generic_string();
 }
 
-std::shared_ptr<const engine::Texture2D> AssetCache::LoadTexture(const std::string& path, const JsonReader& json,
-                                                                 std::string_view key) {
-  if (const auto loaded = textures_.find(path); loaded != textures_.end()) return loaded->second;
-  auto unreadable = unreadableImages_.find(path);
-  if (unreadable == unreadableImages_.end()) {
+std::shared_ptr<AssetCache::Picture> AssetCache::CheckPicture(const std::string& path, const JsonReader& json,
+                                                             std::string_view key) {
+  if (const auto checked = pictures_.find(path); checked != pictures_.end()) return checked->second;
+  auto refused = refusedImages_.find(path);
+  if (refused == refusedImages_.end()) {
     std::string why;
-    if (std::optional<engine::Texture2D> image = engine::LoadImageFile(root_ / path, why)) {
-      auto texture = std::make_shared<const engine::Texture2D>(std::move(*image));
-      textures_.emplace(path, texture);
-      return texture;
+    const std::filesystem::path file = root_ / path;
+    if (const std::optional<std::string> bytes = engine::ReadWholeFile(file, why)) {
+      const auto* const data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+      if (engine::ReadPngSize(std::span(data, bytes->size()), why)) {
+        auto picture = std::make_shared<Picture>(Picture{file, nullptr, {}});
+        pictures_.emplace(path, picture);
+        return picture;
+      }
     }
-    unreadable = unreadableImages_.emplace(path, std::move(why)).first;
+    refused = refusedImages_.emplace(path, std::move(why)).first;
   }
   json.AddError(key, fmt::format("expected {0} at {1}, found a file that does not decode ({2})", kImageFile, path,
-                                 unreadable->second));
+                                 refused->second));
   return nullptr;
+}
+
+std::shared_ptr<const engine::Texture2D> AssetCache::Picture::Decode() {
+  if (texture || !decodeError.empty()) return texture;
+  std::string why;
+  if (std::optional<engine::Texture2D> image = engine::LoadImageFile(file, why)) {
+    texture = std::make_shared<const engine::Texture2D>(std::move(*image));
+  } else {
+    decodeError = why.empty() ? std::string("no reason given") : std::move(why);
+  }
+  return texture;
 }
 
 std::shared_ptr<const engine::Texture2D> AssetCache::ReadTexture(const JsonReader& json, std::string_view key,
                                                                  FieldPresence presence) {
   const std::optional<std::string> path = ReadExistingFile(json, key, presence, kImageFile);
-  return path ? LoadTexture(*path, json, key) : nullptr;
+  if (!path) return nullptr;
+  const std::shared_ptr<Picture> picture = CheckPicture(*path, json, key);
+  if (!picture) return nullptr;
+  std::shared_ptr<const engine::Texture2D> texture = picture->Decode();
+  if (!texture) {
+    json.AddError(key, fmt::format("expected {0} at {1}, found a file that does not decode ({2})", kImageFile, *path,
+                                   picture->decodeError));
+  }
+  return texture;
 }
 
 std::shared_ptr<const engine::Sprite> AssetCache::ReadSprite(const JsonReader& json, std::string_view key,
@@ -70,9 +97,16 @@ std::shared_ptr<const engine::Sprite> AssetCache::ReadSprite(const JsonReader& j
   const std::optional<std::string> path = ReadExistingFile(json, key, presence, kImageFile);
   if (!path) return nullptr;
   if (const auto loaded = sprites_.find(*path); loaded != sprites_.end()) return loaded->second;
-  std::shared_ptr<const engine::Texture2D> texture = LoadTexture(*path, json, key);
-  if (!texture) return nullptr;
-  auto sprite = std::make_shared<const engine::Sprite>(texture->name(), std::move(texture));
+  std::shared_ptr<Picture> picture = CheckPicture(*path, json, key);
+  if (!picture) return nullptr;
+  auto sprite = std::make_shared<const engine::Sprite>(engine::Sprite::MadeWhenNeeded(picture->file.stem().string(), [picture] {
+    std::shared_ptr<const engine::Texture2D> texture = picture->Decode();
+    if (!texture) {
+      engine::log::Error("{0}: expected {1}, found a file that does not decode ({2}); the picture is not shown",
+                         picture->file.string(), kImageFile, picture->decodeError);
+    }
+    return texture;
+  }));
   sprites_.emplace(*path, sprite);
   return sprite;
 }

@@ -2,7 +2,14 @@
 // a path relative to the content root. Each path is loaded once, so every
 // reference to one image path shares one sprite (and so one sticker) and one
 // texture. A reference to a path outside the root, to a missing file or to an
-// image that does not decode is recorded against the field that made it.
+// image whose header is not that of a PNG of a size the game reads is
+// recorded against the field that made it.
+//
+// A sprite's picture is decoded the first time it is drawn, not when the
+// content loads: most stickers and pictures are not shown in a session. A
+// picture whose header passed but whose pixels do not decode then shows
+// nothing, and the log names the file and why, once. A texture the game
+// reads pixel by pixel (ReadTexture) is decoded at once.
 #pragma once
 
 #include <filesystem>
@@ -42,19 +49,31 @@ class AssetCache {
   std::string SourceOf(const engine::Sprite* sprite) const;
 
  private:
+  // One image file whose header has passed, decoded when first needed; its
+  // sprite's source shares it, so it outlives the cache.
+  struct Picture {
+    std::filesystem::path file;
+    std::shared_ptr<const engine::Texture2D> texture;
+    std::string decodeError;  // why the pixels do not decode, once they have failed
+
+    // The texture, decoded now if it has not been; nullptr (with decodeError) when it does not decode.
+    std::shared_ptr<const engine::Texture2D> Decode();
+  };
+
   // The path in `key`, relative to the root and in normal form, once it is
   // known to name an existing file inside the root.
   std::optional<std::string> ReadExistingFile(const engine::JsonReader& json, std::string_view key,
                                               engine::FieldPresence presence, std::string_view whatFile);
-  // The image at `path` (checked by ReadExistingFile), decoded on first use.
-  std::shared_ptr<const engine::Texture2D> LoadTexture(const std::string& path, const engine::JsonReader& json,
-                                                       std::string_view key);
+  // The image at `path` (checked by ReadExistingFile) once its header has
+  // passed; nullptr, recorded against `key`, otherwise.
+  std::shared_ptr<Picture> CheckPicture(const std::string& path, const engine::JsonReader& json,
+                                        std::string_view key);
 
   const std::filesystem::path root_;
-  std::map<std::string, std::shared_ptr<const engine::Texture2D>, std::less<>> textures_;
+  std::map<std::string, std::shared_ptr<Picture>, std::less<>> pictures_;
+  std::map<std::string, std::string, std::less<>> refusedImages_;  // path → why its header did not pass
   std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> sprites_;
   std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> sounds_;
-  std::map<std::string, std::string, std::less<>> unreadableImages_;  // path → why it does not decode
 };
 
 }  // namespace game

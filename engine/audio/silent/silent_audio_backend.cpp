@@ -9,7 +9,7 @@ namespace engine {
 VoiceId SilentAudioBackend::Start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
                                   float offsetSeconds) {
   const VoiceId id = IssueVoiceId();
-  voices_.emplace(id, Voice{clip->pcm().seconds(), offsetSeconds, settings});
+  voices_.emplace(id, Voice{clip->seconds(), offsetSeconds, settings});
   return id;
 }
 
