@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     const engine::LogCapture quiet;  // a refused file is reported on every input
     StoredSettings::Open(file);
-    for (const std::string& key : StoredSettings::Keys()) {
+    for (const std::string& key : StoredSettings::keys()) {
       StoredSettings::GetInt(key);
       StoredSettings::GetFloat(key);
       StoredSettings::GetString(key);

@@ -1,11 +1,3 @@
-// Sections:
-//   The schema and the statements of a commit
-//   Reading values
-//   Proving a file takes writes
-//   Opening a settings file
-//   Salvaging a refused file
-//   Moving a file aside
-//   Reading a value back
 #include "engine/settings/settings_file.h"
 
 #include "engine/log/log.h"
@@ -23,16 +15,17 @@
 #include <utility>
 
 namespace engine::settings {
-namespace {
 
 namespace fs = std::filesystem;
 using sqlite::DatabaseError;
 using sqlite::DatabaseHandle;
 using sqlite::StatementHandle;
 
-// ---------------------------------------------------------------------------
+// ============================================================================
 // The schema and the statements of a commit
-// ---------------------------------------------------------------------------
+// ============================================================================
+
+namespace {
 
 // The value column has no declared type, so SQLite keeps each value in the
 // storage class it was bound with, and that class is the value's type. (The
@@ -68,9 +61,47 @@ Connection PrepareStatements(DatabaseHandle db) {
   };
 }
 
-// ---------------------------------------------------------------------------
+}  // namespace
+
+void BindKey(const Connection& connection, sqlite3_stmt* statement, std::string_view key) {
+  sqlite::Check(connection.db.get(),
+                sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+void BindValue(const Connection& connection, sqlite3_stmt* statement, const Value& value) {
+  const int code = std::visit(
+      [statement](const auto& held) {
+        using Held = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<Held, int>) {
+          return sqlite3_bind_int(statement, 2, held);
+        } else if constexpr (std::is_same_v<Held, float>) {
+          return sqlite3_bind_double(statement, 2, held);
+        } else {
+          return sqlite3_bind_text64(statement, 2, held.data(), held.size(), SQLITE_STATIC,
+                                     SQLITE_UTF8);
+        }
+      },
+      value);
+  sqlite::Check(connection.db.get(), code);
+}
+
+Connection OpenMemoryConnection() {
+  DatabaseHandle db;
+  try {
+    db = sqlite::OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  } catch (const DatabaseError&) {
+    // Nothing but a lack of memory keeps an in-memory database from opening.
+    throw std::bad_alloc();
+  }
+  sqlite::Execute(db.get(), kCreateSchema);
+  return PrepareStatements(std::move(db));
+}
+
+// ============================================================================
 // Reading values
-// ---------------------------------------------------------------------------
+// ============================================================================
+
+namespace {
 
 // Nothing when the column holds no value of a type the store keeps, or one
 // out of that type's range.
@@ -111,9 +142,13 @@ ValueMap ReadAll(sqlite3* db) {
   return values;
 }
 
-// ---------------------------------------------------------------------------
+}  // namespace
+
+// ============================================================================
 // Proving a file takes writes
-// ---------------------------------------------------------------------------
+// ============================================================================
+
+namespace {
 
 bool FolderIsWritable(const fs::path& file) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
@@ -195,9 +230,13 @@ bool ProveWritable(const Connection& connection, const fs::path& file) {
   return true;
 }
 
-// ---------------------------------------------------------------------------
+}  // namespace
+
+// ============================================================================
 // Opening a settings file
-// ---------------------------------------------------------------------------
+// ============================================================================
+
+namespace {
 
 // What the result code says about the file itself, as opposed to its
 // surroundings: a locked, read-only or full disk leaves a good file that must
@@ -259,9 +298,33 @@ void UseWriteAheadLog(sqlite3* db, const fs::path& file) {
   sqlite::Execute(db, "PRAGMA synchronous = FULL");
 }
 
-// ---------------------------------------------------------------------------
+}  // namespace
+
+OpenedFile OpenSettingsFile(const fs::path& file) {
+  try {
+    DatabaseHandle db = sqlite::OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    CheckOrCreateSchema(db.get());
+    // Read and try everything before the journal mode is switched: that
+    // writes to the file, and a file that proves unusable must be moved
+    // aside as it was.
+    ValueMap values = ReadAll(db.get());
+    Connection connection = PrepareStatements(std::move(db));
+    const bool writable = ProveWritable(connection, file);
+    UseWriteAheadLog(connection.db.get(), file);
+    return OpenedFile{.connection = std::move(connection), .values = std::move(values), .writesUnproven = !writable};
+  } catch (const DatabaseError& failure) {
+    // A file that cannot be moved aside is not judged: a read-only folder
+    // also keeps SQLite from making the journal a sound file needs.
+    const bool unusable = MeansUnusableFile(failure.code) && FolderIsWritable(file);
+    throw RefusedFile(unusable ? Refusal::kUnusableFile : Refusal::kUnavailable, failure.what());
+  }
+}
+
+// ============================================================================
 // Salvaging a refused file
-// ---------------------------------------------------------------------------
+// ============================================================================
+
+namespace {
 
 const char* TypeName(int type) {
   switch (type) {
@@ -330,80 +393,7 @@ std::string ImmutableUri(const fs::path& file) {
   return uri + "?immutable=1";
 }
 
-// ---------------------------------------------------------------------------
-// Moving a file aside
-// ---------------------------------------------------------------------------
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-  fs::path result = path;
-  result += suffix;
-  return result;
-}
-
-std::string LocalTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
-
 }  // namespace
-
-void BindKey(const Connection& connection, sqlite3_stmt* statement, std::string_view key) {
-  sqlite::Check(connection.db.get(),
-                sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
-}
-
-void BindValue(const Connection& connection, sqlite3_stmt* statement, const Value& value) {
-  const int code = std::visit(
-      [statement](const auto& held) {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, int>) {
-          return sqlite3_bind_int(statement, 2, held);
-        } else if constexpr (std::is_same_v<Held, float>) {
-          return sqlite3_bind_double(statement, 2, held);
-        } else {
-          return sqlite3_bind_text64(statement, 2, held.data(), held.size(), SQLITE_STATIC,
-                                     SQLITE_UTF8);
-        }
-      },
-      value);
-  sqlite::Check(connection.db.get(), code);
-}
-
-Connection OpenMemoryConnection() {
-  DatabaseHandle db;
-  try {
-    db = sqlite::OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  } catch (const DatabaseError&) {
-    // Nothing but a lack of memory keeps an in-memory database from opening.
-    throw std::bad_alloc();
-  }
-  sqlite::Execute(db.get(), kCreateSchema);
-  return PrepareStatements(std::move(db));
-}
-
-OpenedFile OpenSettingsFile(const fs::path& file) {
-  try {
-    DatabaseHandle db = sqlite::OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    CheckOrCreateSchema(db.get());
-    // Read and try everything before the journal mode is switched: that
-    // writes to the file, and a file that proves unusable must be moved
-    // aside as it was.
-    ValueMap values = ReadAll(db.get());
-    Connection connection = PrepareStatements(std::move(db));
-    const bool writable = ProveWritable(connection, file);
-    UseWriteAheadLog(connection.db.get(), file);
-    return OpenedFile{.connection = std::move(connection), .values = std::move(values), .writesUnproven = !writable};
-  } catch (const DatabaseError& failure) {
-    // A file that cannot be moved aside is not judged: a read-only folder
-    // also keeps SQLite from making the journal a sound file needs.
-    const bool unusable = MeansUnusableFile(failure.code) && FolderIsWritable(file);
-    throw RefusedFile(unusable ? Refusal::kUnusableFile : Refusal::kUnavailable, failure.what());
-  }
-}
 
 Salvage SalvageValues(const fs::path& file) {
   try {
@@ -422,6 +412,29 @@ Salvage SalvageValues(const fs::path& file) {
     return nothing;
   }
 }
+
+// ============================================================================
+// Moving a file aside
+// ============================================================================
+
+namespace {
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+std::string LocalTimestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+}  // namespace
 
 bool Exists(const fs::path& path) {
   std::error_code ignored;
@@ -445,6 +458,10 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
   }
   return target;
 }
+
+// ============================================================================
+// Reading a value back
+// ============================================================================
 
 std::optional<int> ReadIntFromFile(const fs::path& file, std::string_view key) {
   try {

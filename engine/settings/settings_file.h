@@ -3,6 +3,10 @@
 // it takes every write a commit makes; reading what still reads cleanly out
 // of a file that was refused; moving a refused file aside; and reading one
 // value back through a connection of its own.
+//
+// Sections: the schema and the statements of a commit · reading values ·
+// proving a file takes writes · opening a settings file · salvaging a refused
+// file · moving a file aside · reading a value back.
 #pragma once
 
 #include "engine/settings/sqlite_database.h"

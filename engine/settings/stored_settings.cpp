@@ -1,8 +1,3 @@
-// Sections:
-//   The store: values in memory, what changed, where it goes
-//   Committing
-//   Opening a file for the store
-//   StoredSettings
 #include "engine/settings/stored_settings.h"
 
 #include "engine/log/log.h"
@@ -27,9 +22,9 @@ using settings::Value;
 using settings::ValueMap;
 using sqlite::DatabaseError;
 
-// ---------------------------------------------------------------------------
+// ============================================================================
 // The store: values in memory, what changed, where it goes
-// ---------------------------------------------------------------------------
+// ============================================================================
 
 using KeySet = std::unordered_set<std::string, settings::KeyHash, std::equal_to<>>;
 
@@ -107,9 +102,9 @@ void MarkAllChanged(Store& store) {
   for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
 }
 
-// ---------------------------------------------------------------------------
+// ============================================================================
 // Committing
-// ---------------------------------------------------------------------------
+// ============================================================================
 
 // Everything pending, in one transaction: all of it lands or none of it does.
 void WriteChanges(const Store& store) {
@@ -201,9 +196,9 @@ void CommitWhenDue(Store& store) {
   CommitNow(store);
 }
 
-// ---------------------------------------------------------------------------
+// ============================================================================
 // Opening a file for the store
-// ---------------------------------------------------------------------------
+// ============================================================================
 
 void Connect(Store& store, Connection connection, const fs::path& file) {
   store.connection = std::move(connection);
@@ -325,9 +320,9 @@ void Clear(Store& store) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
+// ============================================================================
 // StoredSettings
-// ---------------------------------------------------------------------------
+// ============================================================================
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) {
   const int* const value = FindValue<int>(key);
@@ -375,7 +370,7 @@ void StoredSettings::DeleteAll() {
   store.eraseAllPending = true;
 }
 
-std::vector<std::string> StoredSettings::Keys() {
+std::vector<std::string> StoredSettings::keys() {
   std::vector<std::string> keys;
   for (const auto& [key, value] : TheStore().values) keys.push_back(key);
   return keys;

@@ -15,6 +15,9 @@
 // tells the game so that it can tell the player.
 //
 // Used from the main thread only, like the rest of the frame.
+//
+// Sections: the store · committing · opening a file for the store ·
+// StoredSettings.
 #pragma once
 
 #include <filesystem>
@@ -38,7 +41,7 @@ class StoredSettings {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // Every key held, in no particular order.
-  static std::vector<std::string> Keys();
+  static std::vector<std::string> keys();
 
   // Commits now rather than at the end of the frame, even while failed
   // commits are waiting to be tried again.

@@ -196,7 +196,7 @@ TEST_F(StoredSettingsBadFileTest, ADamagedValueIsNamedAsNotCarriedOver) {
   StoredSettings::Open(file);
 
   EXPECT_FALSE(StoredSettings::HasKey("damaged"));
-  EXPECT_THAT(StoredSettings::Keys(), ::testing::UnorderedElementsAre("level", "name"));
+  EXPECT_THAT(StoredSettings::keys(), ::testing::UnorderedElementsAre("level", "name"));
   EXPECT_TRUE(capture.Contains(log::Level::Info, "\"level\"")) << "what was carried over is told";
   EXPECT_TRUE(capture.Contains(log::Level::Warning, "\"damaged\", whose value is a blob"))
       << ::testing::PrintToString(capture.messages());

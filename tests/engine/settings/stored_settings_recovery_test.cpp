@@ -97,7 +97,7 @@ TEST_F(StoredSettingsRecoveryTest, UnusableFileIsMovedAsideAndTheGameGoesOnWithA
     EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the moved file is the player's file, untouched";
     EXPECT_THAT(moved[0].filename().string(),
                 ::testing::MatchesRegex(R"(settings\.db\.corrupt-[0-9]{8}-[0-9]{6})"));
-    for (const std::string& key : StoredSettings::Keys()) {
+    for (const std::string& key : StoredSettings::keys()) {
       EXPECT_EQ(StoredSettings::GetString(key), std::string(40, 'v'))
           << "only keys of the player's file that read cleanly are carried over: " << key;
     }
