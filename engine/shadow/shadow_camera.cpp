@@ -61,7 +61,7 @@ void PaintCoverage(const std::vector<std::uint8_t>& coverage, std::span<const Co
 
 ShadowCamera::ShadowCamera(const ShadowCamera& other)
     : Behaviour(other), light(other.light), wallZ(other.wallZ), shadowColor(other.shadowColor),
-      lightColor(other.lightColor), lowResTarget(other.lowResTarget), displayTarget(other.displayTarget) {}
+      lightColor(other.lightColor), minimumRedContrast(other.minimumRedContrast), lowResTarget(other.lowResTarget), displayTarget(other.displayTarget) {}
 
 // A scene torn down without disabling its objects must not leave us listed.
 ShadowCamera::~ShadowCamera() { std::erase(enabledCameras(), this); }
@@ -120,10 +120,10 @@ bool ShadowCamera::SeenAsLastTime(std::span<Capsule* const> capsules, const Came
 }
 
 const Camera* ShadowCamera::CheckSetUp() {
-  if (!(std::abs(shadowColor.r - lightColor.r) >= kMinimumRedContrast)) {
-    Report(fmt::format("the red channels of shadowColor ({0}) and lightColor ({1}) must be at least {2} apart, or the "
-                       "shadow comparer can hardly tell shadow from light",
-                       shadowColor.r, lightColor.r, kMinimumRedContrast));
+  if (!(std::abs(shadowColor.r - lightColor.r) >= minimumRedContrast)) {
+    Report(fmt::format("the red channels of shadowColor ({0}) and lightColor ({1}) must be at least {2} apart "
+                       "(minimumRedContrast), or the reader of the render can hardly tell shadow from light",
+                       shadowColor.r, lightColor.r, minimumRedContrast));
   }
   const Camera* framing = GetComponent<Camera>();
   if (framing == nullptr) {

@@ -26,8 +26,9 @@
 // itself, so a target silhouette is exactly the game's shadow.
 //
 // Problems of set-up (no Camera beside it, no light, the light or the camera
-// on the wall plane, a capsule with a bad radius, colours too alike for the
-// comparer) are logged as errors once per camera and problem. Nothing is
+// on the wall plane, a capsule with a bad radius, colours closer than the
+// minimumRedContrast that the reader of the render asks for) are logged as
+// errors once per camera and problem. Nothing is
 // rendered while the set-up cannot be; a bad capsule throws no shadow.
 #pragma once
 
@@ -53,10 +54,6 @@ class Transform;
 
 class ShadowCamera : public Behaviour {
  public:
-  // The comparer calls two pixels different when their red channels are more
-  // than 0.35 apart; shadow and light must stand well clear of that.
-  static constexpr float kMinimumRedContrast = 0.5f;
-
   ShadowCamera() = default;
   // A copy renders into the same targets with the same light (or the copied
   // light, when the light was part of the copied object), and reports its
@@ -68,6 +65,9 @@ class ShadowCamera : public Behaviour {
   float wallZ = 0.0f;          // the wall plane, world z
   Color shadowColor = Color::black;
   Color lightColor = Color::white;
+  // How far apart the red channels of shadowColor and lightColor must stand
+  // for whoever reads the render to tell shadow from light; 0 asks nothing.
+  float minimumRedContrast = 0.0f;
   RenderTexture* lowResTarget = nullptr;  // not owned; may be null
   RenderTexture* displayTarget = nullptr;  // not owned; may be null
 

@@ -9,9 +9,13 @@
 #include "engine/core/game_object.h"
 #include "engine/data/json_reader.h"
 #include "engine/shadow/shadow_camera.h"
+#include "game/core/game_manager.h"
 #include "game/content/content_ranges.h"
 
 namespace game {
+
+static_assert(ShadowSetup::kMinimumRedContrast > GameManager::PIXEL_DIFFERENT_THRESHOLD,
+              "shadow and light must stand apart by more than the comparer's threshold");
 
 using engine::FieldPresence;
 using engine::JsonReader;
@@ -65,11 +69,11 @@ std::optional<ShadowSetup> ShadowSetup::Load(const std::filesystem::path& file,
   checkAspect("lowResWidth", lowResWidth, lowResHeight);
   checkAspect("targetPictureWidth", targetPictureWidth, targetPictureHeight);
   if (shadowColor && lightColor &&
-      !(std::abs(shadowColor->r - lightColor->r) >= engine::ShadowCamera::kMinimumRedContrast)) {
+      !(std::abs(shadowColor->r - lightColor->r) >= kMinimumRedContrast)) {
     json->AddError("shadowColor",
                    fmt::format("expected a red channel at least {0} away from lightColor's, found {1} "
                                "and {2}",
-                               engine::ShadowCamera::kMinimumRedContrast, shadowColor->r, lightColor->r));
+                               kMinimumRedContrast, shadowColor->r, lightColor->r));
   }
   if (errors.size() != errorsBefore) return std::nullopt;
 
@@ -106,6 +110,7 @@ engine::ShadowCamera& ShadowSetup::CreateShadowCamera(engine::RenderTexture* low
   shadow.wallZ = wallZ;
   shadow.shadowColor = shadowColor;
   shadow.lightColor = lightColor;
+  shadow.minimumRedContrast = kMinimumRedContrast;
   shadow.lowResTarget = lowResTarget;
   shadow.displayTarget = displayTarget;
   return shadow;

@@ -13,7 +13,8 @@
 //                                       the baked target silhouettes, of the same aspect: they
 //                                       are shown only in the small target frame, so they are
 //                                       baked far smaller than the wall's render
-//   shadowColor, lightColor             [r, g, b, a]; their red channels stand well apart
+//   shadowColor, lightColor             [r, g, b, a]; their red channels stand at least
+//                                       kMinimumRedContrast apart
 #pragma once
 
 #include <filesystem>
@@ -32,6 +33,11 @@ class ShadowCamera;
 namespace game {
 
 struct ShadowSetup {
+  // The comparer calls two pixels different when their red channels are
+  // more than GameManager::PIXEL_DIFFERENT_THRESHOLD (0.35) apart; shadow and
+  // light must stand well clear of that. The shadow camera is told so too.
+  static constexpr float kMinimumRedContrast = 0.5f;
+
   engine::Vector3 lightPosition{0.0f};
   float wallZ = 0.0f;
   engine::Vector3 cameraPosition{0.0f};

@@ -290,13 +290,17 @@ TEST_F(ShadowCameraTest, TheLowResPictureHoldsTheTwoColoursExactlyAndTheDisplayS
   EXPECT_GT(blended, 0);
 }
 
-TEST_F(ShadowCameraTest, ColoursTooAlikeForTheComparerAreReportedOnceAndStillUsed) {
+TEST_F(ShadowCameraTest, ColoursCloserThanTheirReaderAsksAreReportedOnceAndStillUsed) {
   ShadowCamera& shadow = MakeShadowCamera();
   shadow.lightColor = {0.6f, 0.6f, 0.6f, 1.0f};
   shadow.shadowColor = {0.4f, 0.4f, 0.4f, 1.0f};
   AddSphere({0.0f, 0.0f, 0.2f}, 0.05f);
   Step(3);
-  EXPECT_EQ(log.Count("red channels of shadowColor (0.4) and lightColor (0.6)"), 1);
+  EXPECT_FALSE(log.Contains(log::Level::Error, "red channels")) << "a camera asked for no contrast accepts them";
+
+  shadow.minimumRedContrast = 0.5f;  // as the reader of the render asks
+  Step(3);
+  EXPECT_EQ(log.Count("red channels of shadowColor (0.4) and lightColor (0.6) must be at least 0.5 apart"), 1);
   EXPECT_TRUE(log.Contains(log::Level::Error, "ShadowCamera 'Shadow Camera'"));
   EXPECT_GT(Count(ShadowMask(shadow)), 0);
 }
