@@ -122,5 +122,24 @@ TEST_F(ShadowCameraRepeatTest, APictureSwitchedOffWhileTheSceneChangedComesBackU
   EXPECT_EQ(Rendered(), RenderedAfresh());
 }
 
+// What the last render cast is what a wall drawn on the GPU shows: a render
+// that the set-up did not allow casts nothing, and the next one that it
+// allows casts the scene again, even one that has not moved since.
+TEST_F(ShadowCameraRepeatTest, TheCastersAreThoseOfTheLastRenderTheSetUpAllowed) {
+  Step();
+  ASSERT_EQ(shadow->casters().size(), 2u);
+  EXPECT_EQ(shadow->casters().front().radius(), static_cast<double>(finger->worldSegment().radius));
+
+  Transform* const lamp = shadow->light;
+  shadow->light = nullptr;
+  Step();
+  EXPECT_TRUE(shadow->casters().empty()) << "no light: no shadow to show";
+
+  shadow->light = lamp;
+  Step();
+  EXPECT_EQ(shadow->casters().size(), 2u) << "the same scene as two renders ago is cast again";
+  EXPECT_EQ(shadow->castStage().light, glm::dvec3(lamp->position()));
+}
+
 }  // namespace
 }  // namespace engine
