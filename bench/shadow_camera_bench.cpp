@@ -1,7 +1,7 @@
 // Shadow camera: the shadow of both hands is rendered every frame, after the
 // finger IK, so it must leave most of the frame to everything else.
 // Guards: two hands (34 capsules) into the 64 × 114 picture the comparer reads
-// and the 270 × 480 picture on the wall stay well under 2 ms a frame (Release).
+// and a soft-edged 270 × 480 picture stay well under 2 ms a frame (Release).
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -3,7 +3,7 @@
 // the drawing surface). The frame is painted back to front:
 //
 //   1. the sky: the first SkyGradient's two colours (a default sky without one);
-//   2. the walls (WallSurface), each with its shadow camera's picture laid on it;
+//   2. the walls (WallSurface), each with the shadow its shadow camera cast, shaded per pixel;
 //   3. every capsule of an active object, the hands, lit, in the colour of the
 //      material of the nearest MeshRenderer at or above it (a skin colour without one);
 //   4. the particles of every particle system outside the canvases
