@@ -45,7 +45,7 @@ class GameSceneAssets {
   const ContentLibrary content;
   const GameSceneAnimations animations;
   const GameSceneSounds sounds;
-  // What the comparer reads, and what the wall shows.
+  // What the comparer reads, and the soft picture the target frame shows.
   engine::RenderTexture lowResShadow;
   engine::RenderTexture displayShadow;
 
