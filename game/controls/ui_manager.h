@@ -10,8 +10,8 @@
 // targets, colours them along each hand, validates the visible ones when a
 // figure is finished and shows the praise label where a fingertip snapped.
 //
-// Sections: settings · events · life · touches · queries · figures · placing
-// and colouring · bumping · the praise label.
+// Sections: life · touches · queries · figures · placing and colouring ·
+// bumping · the praise label.
 #pragma once
 
 #include <memory>

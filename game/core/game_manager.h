@@ -3,8 +3,8 @@
 // play, finish, reward and on to the next figure, computing the match rate
 // between the shadow and the target and announcing every step through events.
 //
-// Sections: settings and state · events · the road of one figure · progress ·
-// figure selection · debug.
+// Sections: settings and state · the road of one figure · progress · figure
+// selection · debug.
 #pragma once
 
 #include <array>

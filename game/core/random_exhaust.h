@@ -8,7 +8,7 @@
 // persistencyKey as the ids joined with "," (no key: nothing is stored), so an
 // id must not be empty nor hold a ",": such a pick is refused with an error.
 //
-// Sections: history helpers · the picker · its definitions.
+// Sections: history helpers · the picker · definitions.
 #pragma once
 
 #include <algorithm>
