@@ -76,6 +76,8 @@ class StoredSettingsBadFileTest : public ::testing::Test {
  protected:
   void SetUp() override { StoredSettings::Reset(); }
   void TearDown() override { StoredSettings::Reset(); }
+
+  const LogCapture quiet;  // making the saves is no news
 };
 
 TEST_F(StoredSettingsBadFileTest, EachBadFileIsMovedAsideOrLeftAloneAndThePlayerKeepsWhatReadsCleanly) {
