@@ -1,15 +1,22 @@
 #include "engine/data/whole_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Far above the largest file the game reads (its music, a few megabytes): a
+// larger one is a mistake, and reading it whole could exhaust the memory.
+constexpr std::uintmax_t kLargestFile = 256u << 20;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -24,6 +31,11 @@ std::optional<std::string> KindProblem(const fs::path& path) {
   if (status.type() == fs::file_type::directory) return "it is a folder";
   // A pipe or a device could be endless, or wait for ever.
   if (status.type() != fs::file_type::regular) return "it is not a regular file";
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) return error.message();
+  if (size > kLargestFile)
+    return fmt::format("it holds {0} bytes, more than the {1} MB a file the game reads may have", size,
+                       kLargestFile >> 20);
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 // ReadWholeFile: the bytes of a file the engine or the game reads whole
 // (JSON documents, pictures, sounds, fonts), read without exceptions. A
-// folder, a missing file or one that cannot be read gives nothing, with the
-// reason told the way the person who placed the file fixes it.
+// folder, a missing file, one too large to be a file of the game or one that
+// cannot be read gives nothing, with the reason told the way the person who
+// placed the file fixes it.
 #pragma once
 
 #include <filesystem>

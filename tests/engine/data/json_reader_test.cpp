@@ -133,6 +133,12 @@ const BadFile kBadFiles[] = {
        std::ofstream(file / "inner.json") << "{}";
      },
      "cannot read the file: it is a folder"},
+    {"LargerThanAnyFileTheGameReads",
+     [](const std::filesystem::path& file) {
+       std::ofstream{file};
+       std::filesystem::resize_file(file, (256u << 20) + 1);  // sparse: it takes no room on the disk
+     },
+     "cannot read the file: it holds 268435457 bytes, more than the 256 MB a file the game reads may have"},
 };
 
 class BadFileTest : public ::testing::TestWithParam<BadFile> {};
