@@ -11,6 +11,7 @@
 
 #include "engine/log/log.h"
 #include "engine/platform/cursor.h"
+#include "engine/platform/loaded_libraries.h"
 #include "engine/platform/web_address.h"
 #include "engine/screen/screen.h"
 
@@ -117,6 +118,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowDef& def, std::string
     SDL_DestroyWindow(window);
     return failAndQuit(why);
   }
+  // The GL driver stays loaded until the process ends. Closing the video
+  // would unload it, and a leak checker running at exit would then count
+  // what the driver's globals still hold as lost, in no module it can name.
+  KeepLoadedLibrariesUntilExit();
   if (def.vsync && SDL_GL_SetSwapInterval(1) != 0)
     log::Warning("The window draws without vertical sync: {0}", SDL_GetError());
 
