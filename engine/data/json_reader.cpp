@@ -140,8 +140,8 @@ std::optional<float> ToFraction(const Json& value) {
 // A whole number from `lowest` up to the int range.
 std::optional<int> ToInt(const Json& value, std::int64_t lowest) {
   if (!value.is_number_integer()) return std::nullopt;
-  // Above the int64 range the library keeps an unsigned number, which
-  // reading as signed would wrap round to a negative one.
+  // The library keeps a whole number of 0 or more as unsigned; read as
+  // signed, one above the int64 range would wrap round to a negative one.
   if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max()) return std::nullopt;
   const auto number = value.get<std::int64_t>();
   if (number < lowest || number > std::numeric_limits<int>::max()) return std::nullopt;
@@ -206,10 +206,10 @@ std::shared_ptr<JsonNode> ChildNode(JsonNode& parent, std::string path, const Js
 }
 
 void ReportUnknownFieldsOf(const JsonNode& node) {
+  std::string known;
+  for (const std::string& asked : node.askedKeys) known += (known.empty() ? "" : ", ") + asked;
   for (const auto& [key, value] : node.value->items()) {
     if (node.askedKeys.contains(key)) continue;
-    std::string known;
-    for (const std::string& asked : node.askedKeys) known += (known.empty() ? "" : ", ") + asked;
     Record(node, JoinPath(node.path, key), fmt::format("unknown field; expected one of: {0}", known));
   }
   for (const auto& child : node.children) ReportUnknownFieldsOf(*child);
@@ -217,7 +217,8 @@ void ReportUnknownFieldsOf(const JsonNode& node) {
 
 // Whether a number as written lies beyond a double, which the JSON library
 // refuses by ending the whole parse. Numbers too small for a double are no
-// fault: they read as zero.
+// fault: they read as zero. (strtod reads the "C" locale's decimal point,
+// the one the game runs in.)
 bool OverflowsDouble(std::string_view number) {
   const std::string terminated(number);
   char* end = nullptr;
