@@ -34,30 +34,44 @@ bool FitsTheDecoder(std::span<const std::uint8_t> bytes) {
   return bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max());
 }
 
-// stb_image copies an empty picture-data chunk (IDAT) met before any other
-// into the buffer it has not yet allocated: a memcpy to null. Such a chunk
-// holds nothing, so the bytes are decoded without it; nothing, when there is
-// none, and the bytes are decoded as they are. Chunks are walked as far as
-// they are whole; what follows is kept for the decoder to refuse.
-std::optional<std::vector<std::uint8_t>> WithoutEmptyDataChunks(std::span<const std::uint8_t> png) {
+// A chunk's four-letter type as the error names it, unprintable bytes as "?".
+std::string ChunkType(std::span<const std::uint8_t> type) {
+  std::string name;
+  for (const std::uint8_t c : type) name += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  return name;
+}
+
+// The bytes of `png` (whose signature and header are checked) as the
+// decoder is to read them; nothing, with `error` set, when a chunk declares
+// more bytes than the file holds: the decoder would allocate for every byte
+// declared before finding they are not there. Empty picture-data chunks
+// (IDAT) are dropped: the decoder copies one met before any other into the
+// buffer it has not yet allocated, a memcpy to null, and they hold nothing.
+std::optional<std::vector<std::uint8_t>> ChunksToDecode(std::span<const std::uint8_t> png, std::string& error) {
   constexpr std::size_t kSignatureBytes = 8;
   constexpr std::size_t kChunkHeaderBytes = 8;  // length, then type
   constexpr std::size_t kChecksumBytes = 4;
-  std::optional<std::vector<std::uint8_t>> kept;
-  std::size_t at = std::min(kSignatureBytes, png.size());
-  while (png.size() - at >= kChunkHeaderBytes) {
+  std::vector<std::uint8_t> kept(png.data(), png.data() + kSignatureBytes);
+  for (std::size_t at = kSignatureBytes; at < png.size();) {
+    const std::size_t remaining = png.size() - at;
+    if (remaining < kChunkHeaderBytes + kChecksumBytes) {
+      error = fmt::format("a picture cut short in the chunk at byte {0}", at);
+      return std::nullopt;
+    }
     const std::size_t length = static_cast<std::size_t>(png[at]) << 24 | static_cast<std::size_t>(png[at + 1]) << 16 |
                                static_cast<std::size_t>(png[at + 2]) << 8 | png[at + 3];
-    const std::size_t chunk = std::min(kChunkHeaderBytes + length + kChecksumBytes, png.size() - at);
-    if (length == 0 && std::memcmp(&png[at + 4], "IDAT", 4) == 0) {
-      if (!kept) kept.emplace(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(at));
-    } else if (kept) {
-      kept->insert(kept->end(), png.begin() + static_cast<std::ptrdiff_t>(at),
-                   png.begin() + static_cast<std::ptrdiff_t>(at + chunk));
+    const std::span<const std::uint8_t> type = png.subspan(at + 4, 4);
+    if (length > remaining - kChunkHeaderBytes - kChecksumBytes) {
+      error = fmt::format("a picture whose \"{0}\" chunk at byte {1} declares {2} bytes but only {3} remain",
+                          ChunkType(type), at, length, remaining - kChunkHeaderBytes - kChecksumBytes);
+      return std::nullopt;
     }
+    const std::size_t chunk = kChunkHeaderBytes + length + kChecksumBytes;
+    const bool emptyData = length == 0 && ChunkType(type) == "IDAT";
+    if (!emptyData) kept.insert(kept.end(), png.data() + at, png.data() + at + chunk);
     at += chunk;
+    if (ChunkType(type) == "IEND") break;  // what follows the end is no part of the picture
   }
-  if (kept) kept->insert(kept->end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
   return kept;
 }
 
@@ -97,11 +111,11 @@ std::optional<Texture2D> DecodePng(std::span<const std::uint8_t> bytes, std::str
     error = "a picture file larger than the decoder reads";
     return std::nullopt;
   }
-  const std::optional<std::vector<std::uint8_t>> withoutEmptyChunks = WithoutEmptyDataChunks(bytes);
-  const std::span<const std::uint8_t> decoded = withoutEmptyChunks ? std::span(*withoutEmptyChunks) : bytes;
+  const std::optional<std::vector<std::uint8_t>> decoded = ChunksToDecode(bytes, error);
+  if (!decoded) return std::nullopt;
   int width = 0, height = 0, channels = 0;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-      stbi_load_from_memory(decoded.data(), static_cast<int>(decoded.size()), &width, &height, &channels, 4),
+      stbi_load_from_memory(decoded->data(), static_cast<int>(decoded->size()), &width, &height, &channels, 4),
       &stbi_image_free);
   if (data == nullptr) {
     error = std::string("a picture that does not decode: ") + stbi_failure_reason();

@@ -1,6 +1,7 @@
 // Decoding PNG pictures: a picture the game wrote reads back pixel for
-// pixel; a header declaring a picture too large or empty is refused before
-// anything is decoded, and every other broken file is a named error.
+// pixel; a header declaring a picture too large or empty, or a chunk
+// declaring more bytes than the file holds, is refused before anything is
+// decoded, and every other broken file is a named error.
 #include "engine/graphics/image_file.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +80,24 @@ const BadPng kBadPngs[] = {
     {"RowsCutShort",
      [] {
        Bytes png = SmallPng();
-       png.resize(kFirstChunkAfterHeader + 12);
+       png.resize(kFirstChunkAfterHeader + 14);
        return png;
      },
-     "a picture that does not decode: "},
+     "a picture whose \"IDAT\" chunk at byte 33 declares "},
+    {"ChunkLongerThanTheFile",
+     [] {
+       Bytes png = SmallPng();
+       PutU32(png, kFirstChunkAfterHeader, 0x7fffffff);
+       return png;
+     },
+     "a picture whose \"IDAT\" chunk at byte 33 declares 2147483647 bytes but only "},
+    {"CutShortInAChunkHeader",
+     [] {
+       Bytes png = SmallPng();
+       png.resize(kFirstChunkAfterHeader + 6);
+       return png;
+     },
+     "a picture cut short in the chunk at byte 33"},
     {"HeaderLargerThanItsRows", [] { return WithSize(300, 200); }, "a picture that does not decode: "},
 };
 
