@@ -22,7 +22,7 @@ using Read = std::function<void(const JsonReader&)>;
 struct BadDocument {
   const char* name;
   std::string text;
-  Read read;          // what a loader asks of the document
+  Read read;           // what a loader asks of the document
   DataError expected;  // its message need only be contained in the one reported
 };
 
