@@ -16,6 +16,13 @@ std::optional<KeyInterpolation> ReadInterpolation(const JsonReader& json, KeyInt
   return std::nullopt;
 }
 
+// A curve animates a position in canvas units, an angle, a scale or a
+// colour channel: past a million, a value is a slip that would overflow
+// what it is blended into.
+constexpr NumberRange kCurveValueRange{-1.0e6f, 1.0e6f};
+// Seconds: no animation of the game runs for an hour.
+constexpr NumberRange kLengthRange{0.0f, 3600.0f};
+
 // A time from 0 to the clip's length, where keys and events may stand.
 std::optional<float> ReadTime(const JsonReader& json, std::optional<float> length) {
   const std::optional<float> time = json.ReadNumber("time", FieldPresence::Required);
@@ -40,7 +47,7 @@ std::optional<AnimationCurve> ReadKeys(const JsonReader& curve, std::optional<fl
   bool complete = true;
   for (const JsonReader& key : *keyList) {
     const std::optional<float> time = ReadTime(key, length);
-    const std::optional<float> value = key.ReadNumber("value", FieldPresence::Required);
+    const std::optional<float> value = key.ReadNumber("value", FieldPresence::Required, kCurveValueRange);
     const std::optional<KeyInterpolation> interpolation = ReadInterpolation(key, curveInterpolation);
     if (!time || !value || !interpolation) {
       complete = false;
@@ -90,7 +97,7 @@ std::optional<AnimationEvent> ReadEvent(const JsonReader& json, std::optional<fl
 }
 
 std::optional<float> ReadLength(const JsonReader& json) {
-  const std::optional<float> length = json.ReadNumber("length", FieldPresence::Required);
+  const std::optional<float> length = json.ReadNumber("length", FieldPresence::Required, kLengthRange);
   if (length && !(*length > 0.0f)) {
     json.AddError("length", fmt::format("expected a length in seconds above 0, found {0}", *length));
     return std::nullopt;

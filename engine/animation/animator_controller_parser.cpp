@@ -132,11 +132,8 @@ class ControllerReader {
                                    [&](const AnimatorState& s) { return !s.name.empty() && s.name == state.name; });
     if (twice) json.AddError("name", fmt::format("a state named \"{0}\" is already declared", state.name));
     if (json.Has("clip")) state.clip = loadClip_(json, "clip");
-    state.speed = json.ReadNumber("speed", FieldPresence::Optional).value_or(1.0f);
-    if (state.speed < 0.0f) {
-      json.AddError("speed", fmt::format("expected a speed of 0 or more, found {0}", state.speed));
-      state.speed = 1.0f;
-    }
+    // A state played a hundred times faster than written would skip every key of its clip.
+    state.speed = json.ReadNumber("speed", FieldPresence::Optional, {0.0f, 100.0f}).value_or(1.0f);
     state.behaviours = json.ReadStringList("behaviours", FieldPresence::Optional).value_or(std::vector<std::string>{});
     for (const std::string& behaviour : state.behaviours) {
       if (StateMachineBehaviourRegistry::IsRegistered(behaviour)) continue;
@@ -237,14 +234,9 @@ class ControllerReader {
     return condition;
   }
 
+  // A time of 0 or more, in seconds or in lengths of the state's clip: never an hour.
   static float ReadNonNegative(const JsonReader& json, std::string_view key, float fallback) {
-    const std::optional<float> value = json.ReadNumber(key, FieldPresence::Optional);
-    if (!value) return fallback;
-    if (*value < 0.0f) {
-      json.AddError(key, fmt::format("expected a number of 0 or more, found {0}", *value));
-      return fallback;
-    }
-    return *value;
+    return json.ReadNumber(key, FieldPresence::Optional, {0.0f, 3600.0f}).value_or(fallback);
   }
 
   const JsonReader& json_;
