@@ -245,9 +245,12 @@ bool PrintSummary(const game::scenes::AutoplayBot* bot, int asked) {
     seconds += r.seconds;
   }
   const int coins = results.empty() ? startCoins : results.back().coins;
-  // The coins the bot saw paid out must be the player's saved balance (a new
-  // player who was never paid has the start balance, stored or not).
-  const int stored = engine::StoredSettings::GetInt(kStoredCoinsKey, startCoins);
+  // The coins the bot saw paid out must be the player's saved balance, as the
+  // file on disk holds it rather than as memory remembers it, so that a save
+  // that failed is never reported as stored (a new player who was never paid
+  // has the start balance, stored or not).
+  engine::StoredSettings::Save();
+  const int stored = engine::StoredSettings::ReadBackIntFromDisk(kStoredCoinsKey).value_or(startCoins);
   std::printf(
       "autoplay: %d of %d figures solved in %.1f s of play, %+d coins "
       "(%d in all, %d stored)\n",
@@ -356,9 +359,14 @@ int main(int argc, char** argv) {
   if (autoplay && !screenshot && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures))
     exitStatus = 1;
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game
+  engine::StoredSettings::Save();
+  const bool progressSaved = !engine::StoredSettings::savingFails();
   engine::StoredSettings::Close();
   LogPeakMemory();
-  engine::log::Info("Progress saved; goodbye");
+  if (progressSaved)
+    engine::log::Info("Progress saved; goodbye");
+  else
+    engine::log::Error("Progress could not be saved; goodbye");
   engine::Runtime::Reset();  // the scenes go before the assets they point into
   engine::Haptics::device(nullptr);  // the controller is let go while SDL still runs
   window.reset();
