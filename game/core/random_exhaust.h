@@ -53,7 +53,7 @@ class RandomExhaust {
  public:
   using IdGetter = std::function<std::string(const T&)>;
 
-  static constexpr int kDefaultMaxSizeSaved = 30;
+  static constexpr int DEFAULT_MAX_SIZE_SAVED = 30;
 
   // Not persistent, nothing to pick from yet.
   RandomExhaust() = default;
@@ -77,7 +77,7 @@ class RandomExhaust {
   std::vector<std::string> lastPicked;        // ids, oldest first
   ExclusionMode exclusionMode = ExclusionMode::FixedRandomizedElmts;
   int exclusionNumber = 1;
-  int maxSizeSaved = kDefaultMaxSizeSaved;  // the longest history kept
+  int maxSizeSaved = DEFAULT_MAX_SIZE_SAVED;  // the longest history kept
   IdGetter idGetter = TextFormOf{};
   std::string persistencyKey;  // empty: the history is not stored
 
