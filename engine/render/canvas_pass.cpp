@@ -31,7 +31,9 @@ namespace {
 
 constexpr Rect kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
 
-// ---- Projections ---------------------------------------------------------------
+// ============================================================================
+// Projections
+// ============================================================================
 
 // Screen pixels from the bottom-left to clip space, every z put on the
 // screen's plane: a screen canvas is flat, so no element is ever clipped by
@@ -43,7 +45,9 @@ Matrix4 ScreenProjection() {
   return projection;
 }
 
-// ---- Draw order of particle systems ---------------------------------------------
+// ============================================================================
+// Draw order of particle systems
+// ============================================================================
 
 // Whether `a` comes before `b` in the hierarchy's draw order (parents before
 // their children, siblings in sibling order); an object does not come before
@@ -88,7 +92,9 @@ std::vector<const ParticleSystem*> ParticleSystemsOf(const Canvas& canvas) {
   return shown;
 }
 
-// ---- What each graphic shows ------------------------------------------------------
+// ============================================================================
+// What each graphic shows
+// ============================================================================
 
 // The largest rectangle of the sprite's proportions centred in `area`.
 Rect KeptInProportion(const Rect& area, const Texture2D& texture) {
@@ -197,7 +203,9 @@ void CanvasPass::ShapeOfText(const Text& text, TextureCache& textures) {
     shape_.quads.push_back({glyph.quad, glyph.uv});
 }
 
-// ---- Drawing ---------------------------------------------------------------------
+// ============================================================================
+// Drawing
+// ============================================================================
 
 void CanvasPass::Draw(const Camera* camera, TextureCache& textures) {
   const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();

@@ -26,7 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ---- Files and documents ---------------------------------------------------
+// ============================================================================
+// Files and documents
+// ============================================================================
 
 struct Document {
   std::string file;  // relative to the root, e.g. "figures/cat_1.json"
@@ -90,7 +92,9 @@ std::vector<Loaded<Asset>> LoadKind(const fs::path& root, std::string_view folde
   return loaded;
 }
 
-// ---- Linking owners and parts ----------------------------------------------
+// ============================================================================
+// Linking owners and parts
+// ============================================================================
 
 // How an owner lists its parts (a pack its subjects, a subject its figures)
 // and how a part points back to its one owner.
@@ -147,7 +151,9 @@ void ReportUnlisted(const std::vector<Loaded<Part>>& parts, const Listing<Owner,
   }
 }
 
-// ---- Checks across files -----------------------------------------------------
+// ============================================================================
+// Checks across files
+// ============================================================================
 
 void CheckPackIds(const std::vector<Loaded<ShadowPack>>& packs) {
   std::map<std::string, const ShadowPack*> packById;
@@ -223,7 +229,9 @@ void CheckLowResTarget(const JsonReader& json, const ShadowFigure& figure, const
 
 }  // namespace
 
-// ---- Load ------------------------------------------------------------------------
+// ============================================================================
+// Load
+// ============================================================================
 
 ContentLoader::ContentLoader(Options options) : options_(options) {
   assert(options_.lowResTargetWidth > 0 && options_.lowResTargetHeight > 0 &&
