@@ -10,45 +10,21 @@
 
 #include "engine/graphics/texture2d.h"
 #include "engine/math/vector.h"
+#include "tests/support/sprite_coverage.h"
 
 namespace engine {
 namespace {
 
-float AlphaAt(const Sprite& sprite, float u, float v) {
-  const Texture2D& t = *sprite.texture();
-  return t.GetPixel(static_cast<int>(u * t.width()), static_cast<int>(v * t.height())).a;
-}
+using testing::ExpectCoverage;
 
 TEST(SpriteFactoryTest, ShapesCoverWhereTheyShouldAndNothingElse) {
-  struct Probe {
-    float u;
-    float v;
-    bool covered;
-  };
-  struct Case {
-    const char* name;
-    std::shared_ptr<const Sprite> sprite;
-    std::vector<Probe> probes;
-  };
-  const Case cases[] = {
+  ExpectCoverage({
       {"disc", SpriteFactory::Disc(64), {{0.5f, 0.5f, true}, {0.02f, 0.02f, false}, {0.5f, 0.95f, true}}},
       {"ring", SpriteFactory::Ring(64, 0.1f), {{0.5f, 0.5f, false}, {0.5f, 0.92f, true}, {0.02f, 0.02f, false}}},
       {"rounded rectangle", SpriteFactory::RoundedRect(100, 40, 12.0f),
        {{0.5f, 0.5f, true}, {0.05f, 0.5f, true}, {0.005f, 0.01f, false}}},
       {"star", SpriteFactory::Star(64), {{0.5f, 0.5f, true}, {0.5f, 0.8f, true}, {0.2f, 0.85f, false}}},
-  };
-  for (const Case& c : cases) {
-    ASSERT_NE(c.sprite->texture(), nullptr) << c.name;
-    EXPECT_FALSE(c.sprite->name().empty()) << c.name;
-    for (const Probe& p : c.probes) {
-      const float alpha = AlphaAt(*c.sprite, p.u, p.v);
-      if (p.covered) {
-        EXPECT_GT(alpha, 0.99f) << c.name << " at (" << p.u << ", " << p.v << ")";
-      } else {
-        EXPECT_LT(alpha, 0.01f) << c.name << " at (" << p.u << ", " << p.v << ")";
-      }
-    }
-  }
+  });
 }
 
 TEST(SpriteFactoryTest, OutlinesAreSoftAndShapesAreWhiteToBeTinted) {

@@ -11,31 +11,17 @@
 
 #include "engine/graphics/texture2d.h"
 #include "engine/math/color.h"
+#include "tests/support/sprite_coverage.h"
 
 namespace game {
 namespace {
 
 using engine::Color;
-using engine::Sprite;
 using engine::Texture2D;
-
-float AlphaAt(const Sprite& sprite, float u, float v) {
-  const Texture2D& t = *sprite.texture();
-  return t.GetPixel(static_cast<int>(u * t.width()), static_cast<int>(v * t.height())).a;
-}
+using engine::testing::ExpectCoverage;
 
 TEST(HudIconsTest, EachDrawingCoversWhereItShouldAndNothingElse) {
-  struct Probe {
-    float u;
-    float v;
-    bool covered;
-  };
-  struct Case {
-    const char* name;
-    std::shared_ptr<const Sprite> sprite;
-    std::vector<Probe> probes;
-  };
-  const Case cases[] = {
+  ExpectCoverage({
       {"lock", HudIcons::Lock(64),
        {{0.5f, 0.33f, false} /* keyhole */, {0.2f, 0.25f, true} /* body */, {0.5f, 0.8f, true} /* shackle */,
         {0.5f, 0.65f, false} /* inside the shackle */}},
@@ -63,19 +49,7 @@ TEST(HudIconsTest, EachDrawingCoversWhereItShouldAndNothingElse) {
         {0.1f, 0.3f, true} /* a shake line */, {0.1f, 0.9f, false}}},
       {"vibration, off", HudIcons::Vibration(64, false),
        {{0.5f, 0.5f, true} /* the stroke across */, {0.1f, 0.3f, false} /* no shake lines */}},
-  };
-  for (const Case& c : cases) {
-    ASSERT_NE(c.sprite->texture(), nullptr) << c.name;
-    EXPECT_FALSE(c.sprite->name().empty()) << c.name;
-    for (const Probe& p : c.probes) {
-      const float alpha = AlphaAt(*c.sprite, p.u, p.v);
-      if (p.covered) {
-        EXPECT_GT(alpha, 0.99f) << c.name << " at (" << p.u << ", " << p.v << ")";
-      } else {
-        EXPECT_LT(alpha, 0.01f) << c.name << " at (" << p.u << ", " << p.v << ")";
-      }
-    }
-  }
+  });
 }
 
 TEST(HudIconsTest, TheCoinAndThePointerBringTheirOwnColours) {
