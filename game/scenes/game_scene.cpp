@@ -19,6 +19,7 @@
 #include "game/persistence/stats_manager.h"
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_scene_assets.h"
+#include "game/scenes/game_services.h"
 #include "game/scenes/game_sound.h"
 #include "game/shadow/shadow_light.h"
 #include "game/stickerbook/stickerbook.h"
@@ -91,6 +92,7 @@ void BuildSky(const GameSceneSettings& settings) {
 
 void BuildGameScene(GameSceneAssets& assets) {
   BuildManagers(assets);
+  BuildGameServices(assets.settings);
   BuildGameSound(assets);
   BuildMainCamera();
   engine::ShadowCamera& shadowCamera = BuildShadow(assets);

@@ -8,6 +8,7 @@
 
 #include "engine/data/json_reader.h"
 #include "engine/platform/web_address.h"
+#include "game/services/tenjin_controller.h"
 
 namespace game::scenes {
 
@@ -117,6 +118,8 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const auto skyBottom = ReadColor(sky, "_BottomColor");
   const auto wallColor = json->ReadColor("wallColor", FieldPresence::Required);
   const auto aboutPageUrl = json->ReadString("aboutPageUrl", FieldPresence::Required, "an http or https address");
+  const auto attributionApiKey = json->ReadString("attributionApiKey", FieldPresence::Required,
+                                                   "the attribution service's API key");
   json->ReportUnknownFields();
 
   if (snapThreshold && !(*snapThreshold > 0.0f))
@@ -125,6 +128,11 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
     if (const std::string problem = engine::WebAddressProblem(*aboutPageUrl); !problem.empty())
       json->AddError("aboutPageUrl", problem);
   }
+  // The key is a secret: the error tells its length, never its characters.
+  if (attributionApiKey && !TenjinController::IsApiKey(*attributionApiKey))
+    json->AddError("attributionApiKey",
+                   fmt::format("expected {0} capital letters and digits, found {1} characters of another form",
+                               TenjinController::API_KEY_LENGTH, attributionApiKey->size()));
   if (errors.size() != errorsBefore) return std::nullopt;
 
   GameSceneSettings settings;
@@ -148,6 +156,7 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   settings.skyBottomColor = *skyBottom;
   settings.wallColor = *wallColor;
   settings.aboutPageUrl = *aboutPageUrl;
+  settings.attributionApiKey = *attributionApiKey;
   return settings;
 }
 

@@ -13,6 +13,8 @@
 //   sky                          _TopColor, _BottomColor
 //   wallColor
 //   aboutPageUrl                 the page the settings panel's About button opens (http or https)
+//   attributionApiKey            the attribution service's key: 32 capital letters and digits (a secret,
+//                                never repeated in an error or the log)
 //
 // A gradient is a list of keys [{ "time": 0..1, "color": [r, g, b, a] }, ...];
 // the colours' alphas are its alpha keys.
@@ -61,6 +63,7 @@ struct GameSceneSettings {
   engine::Color wallColor = engine::Color::white;
 
   std::string aboutPageUrl;
+  std::string attributionApiKey;
 
   // The settings written in `file`; nothing when they cannot be used, with
   // every problem in `errors` (named by `file` as given and the field).

@@ -1,0 +1,35 @@
+#include "game/scenes/game_services.h"
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "game/scenes/game_scene_settings.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/facebook_manager.h"
+#include "game/services/game_analytics_adapter.h"
+#include "game/services/mirel_analytics.h"
+#include "game/services/sim/next_frame_social.h"
+#include "game/services/sim/service_stand_ins.h"
+#include "game/services/tenjin_controller.h"
+
+namespace game::scenes {
+
+using engine::GameObject;
+
+void BuildGameServices(const GameSceneSettings& settings) {
+  GameObject& standInsObject = GameObject::Create("ServiceStandIns");
+  sim::ServiceStandIns& standIns = standInsObject.AddComponent<sim::ServiceStandIns>();
+  sim::NextFrameSocial& social = standInsObject.AddComponent<sim::NextFrameSocial>();
+
+  auto adapter = std::make_shared<GameAnalyticsAdapter>();
+  adapter->sdk = &standIns.analytics();
+  GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>().adapters = {adapter};
+  GameObject::Create("MirelAnalytics").AddComponent<MirelAnalytics>();
+
+  TenjinController& tenjin = GameObject::Create("TenjinController").AddComponent<TenjinController>();
+  tenjin.sdk = &standIns.attribution();
+  tenjin.apiKey = settings.attributionApiKey;
+  GameObject::Create("FacebookManager").AddComponent<FacebookManager>().sdk = &social;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,34 @@
+// ServiceStandIns: the desktop's analytics and attribution services for one
+// game scene, living as long as the scene, so the managers that use them may
+// keep plain pointers to them. (The social platform, NextFrameSocial, needs
+// frames and is a component of its own.)
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/behaviour.h"
+#include "game/services/sim/json_lines_analytics.h"
+#include "game/services/sim/logged_attribution.h"
+
+namespace game::sim {
+
+class ServiceStandIns : public engine::Behaviour {
+ public:
+  // The player's data folder, where the services keep their files: the folder
+  // of the stored settings; none while the settings live only in memory.
+  static std::optional<std::filesystem::path> PlayerDataFolder();
+
+  // Made with the services' files in PlayerDataFolder().
+  ServiceStandIns();
+
+  JsonLinesAnalytics& analytics() { return *analytics_; }
+  LoggedAttribution& attribution() { return *attribution_; }
+
+ private:
+  std::unique_ptr<JsonLinesAnalytics> analytics_;
+  std::unique_ptr<LoggedAttribution> attribution_;
+};
+
+}  // namespace game::sim
