@@ -4,10 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "game/scenes/game_scene_settings.h"
+#include "game/services/ab_test_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/facebook_manager.h"
 #include "game/services/game_analytics_adapter.h"
 #include "game/services/mirel_analytics.h"
+#include "game/services/remote_configs_manager.h"
 #include "game/services/sim/next_frame_social.h"
 #include "game/services/sim/service_stand_ins.h"
 #include "game/services/tenjin_controller.h"
@@ -18,13 +20,15 @@ using engine::GameObject;
 
 void BuildGameServices(const GameSceneSettings& settings) {
   GameObject& standInsObject = GameObject::Create("ServiceStandIns");
-  sim::ServiceStandIns& standIns = standInsObject.AddComponent<sim::ServiceStandIns>();
+  sim::ServiceStandIns& standIns = standInsObject.AddComponent<sim::ServiceStandIns>(settings.remoteConfigsDelay);
   sim::NextFrameSocial& social = standInsObject.AddComponent<sim::NextFrameSocial>();
 
   auto adapter = std::make_shared<GameAnalyticsAdapter>();
   adapter->sdk = &standIns.analytics();
   GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>().adapters = {adapter};
   GameObject::Create("MirelAnalytics").AddComponent<MirelAnalytics>();
+  GameObject::Create("RemoteConfigsManager").AddComponent<RemoteConfigsManager>().sdk = &standIns.analytics();
+  GameObject::Create("ABTestManager").AddComponent<ABTestManager>();
 
   TenjinController& tenjin = GameObject::Create("TenjinController").AddComponent<TenjinController>();
   tenjin.sdk = &standIns.attribution();

@@ -27,7 +27,9 @@ std::string JsonNumber(float value) { return std::isfinite(value) ? fmt::format(
 
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::optional<std::filesystem::path> folder, std::uintmax_t sizeLimit) {
+JsonLinesAnalytics::JsonLinesAnalytics(std::optional<std::filesystem::path> folder, double remoteConfigsDelay,
+                                       std::uintmax_t sizeLimit)
+    : remoteConfigs_(folder, remoteConfigsDelay) {
   if (folder) file_ = std::make_unique<RollingLinesFile>(*folder / FILE_NAME, sizeLimit);
 }
 
@@ -45,6 +47,11 @@ void JsonLinesAnalytics::NewProgressionEvent(ProgressionStatus status,
       R"({{"event":"progression","status":"{0}","progression01":{1},"progression02":{2},"progression03":{3},"score":{4}}})",
       StatusName(status), JsonOptional(progression01), JsonOptional(progression02), JsonOptional(progression03),
       score));
+}
+
+void JsonLinesAnalytics::PollRemoteConfigs(double now) {
+  const bool wasReady = remoteConfigs_.ready();
+  if (remoteConfigs_.Poll(now) && wasReady) RaiseRemoteConfigsUpdated();
 }
 
 void JsonLinesAnalytics::Write(const std::string& line) {

@@ -1,6 +1,7 @@
 #include "game/services/sim/service_stand_ins.h"
 
 #include "engine/settings/stored_settings.h"
+#include "engine/time/time.h"
 
 namespace game::sim {
 
@@ -10,8 +11,10 @@ std::optional<std::filesystem::path> ServiceStandIns::PlayerDataFolder() {
   return settings.parent_path();
 }
 
-ServiceStandIns::ServiceStandIns()
-    : analytics_(std::make_unique<JsonLinesAnalytics>(PlayerDataFolder())),
+ServiceStandIns::ServiceStandIns(double remoteConfigsDelay)
+    : analytics_(std::make_unique<JsonLinesAnalytics>(PlayerDataFolder(), remoteConfigsDelay)),
       attribution_(std::make_unique<LoggedAttribution>()) {}
+
+void ServiceStandIns::Update() { analytics_->PollRemoteConfigs(engine::Time::realtimeSinceStartup()); }
 
 }  // namespace game::sim

@@ -20,11 +20,15 @@ class ServiceStandIns : public engine::Behaviour {
   // of the stored settings; none while the settings live only in memory.
   static std::optional<std::filesystem::path> PlayerDataFolder();
 
-  // Made with the services' files in PlayerDataFolder().
-  ServiceStandIns();
+  // Made with the services' files in PlayerDataFolder(), the remote configs
+  // served `remoteConfigsDelay` seconds of real time after the scene starts.
+  explicit ServiceStandIns(double remoteConfigsDelay = JsonLinesAnalytics::DEFAULT_REMOTE_CONFIGS_DELAY);
 
   JsonLinesAnalytics& analytics() { return *analytics_; }
   LoggedAttribution& attribution() { return *attribution_; }
+
+ protected:
+  void Update() override;
 
  private:
   std::unique_ptr<JsonLinesAnalytics> analytics_;

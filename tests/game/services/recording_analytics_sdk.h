@@ -1,5 +1,6 @@
 // RecordingAnalyticsSdk: an analytics service that keeps what it was sent, in
-// order, as one line per call, so a case can compare the calls at a glance.
+// order, as one line per call, so a case can compare the calls at a glance;
+// its remote configs are what the case sets.
 #pragma once
 
 #include <fmt/format.h>
@@ -27,7 +28,12 @@ class RecordingAnalyticsSdk : public AnalyticsSdk {
                                 text(progression02), text(progression03), score));
   }
 
+  bool IsRemoteConfigsReady() const override { return remoteConfigsReady; }
+  std::string GetRemoteConfigsContentAsString() const override { return remoteConfigs; }
+
   std::vector<std::string> calls;
+  bool remoteConfigsReady = false;
+  std::string remoteConfigs;
 };
 
 }  // namespace game::testing

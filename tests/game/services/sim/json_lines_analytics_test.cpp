@@ -65,7 +65,7 @@ TEST_F(JsonLinesAnalyticsTest, DropsWithAWarningWhatIsSentBeforeItIsInitialised)
 
 TEST_F(JsonLinesAnalyticsTest, RollsTheFileAtItsLimitKeepingTheOlderOne) {
   const std::string line = R"({"event":"design","id":"E","value":0})";
-  JsonLinesAnalytics analytics(folder_, 3 * (line.size() + 1));
+  JsonLinesAnalytics analytics(folder_, JsonLinesAnalytics::DEFAULT_REMOTE_CONFIGS_DELAY, 3 * (line.size() + 1));
   analytics.Initialize();
   for (int i = 0; i < 4; ++i) analytics.NewDesignEvent("E", 0.0f);
   EXPECT_EQ(LinesOf(file_), std::vector<std::string>{line});

@@ -1,0 +1,52 @@
+#include "game/services/sim/remote_configs_file.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/data/whole_file.h"
+#include "engine/log/log.h"
+
+namespace game::sim {
+
+namespace fs = std::filesystem;
+
+RemoteConfigsFile::RemoteConfigsFile(std::optional<fs::path> folder, double delay) : delay_(delay) {
+  if (folder) file_ = *folder / FILE_NAME;
+}
+
+bool RemoteConfigsFile::Poll(double now) {
+  if (!file_) return false;
+  if (!startedAt_) {
+    startedAt_ = now;
+    nextLook_ = now + delay_;
+  }
+  if (now < nextLook_) return false;
+  nextLook_ = now + POLL_INTERVAL;
+
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(*file_, error);
+  if (error) return false;  // no file (yet): not ready, or the configs already read stay
+  const std::uintmax_t size = fs::file_size(*file_, error);
+  if (error) return false;
+  const Stamp stamp{time, size};
+  if (read_ && *read_ == stamp) return false;
+  return Read(stamp);
+}
+
+bool RemoteConfigsFile::Read(const Stamp& stamp) {
+  std::string problem;
+  std::optional<std::string> text = engine::ReadWholeFile(*file_, problem);
+  if (!text) {
+    if (!reportedUnreadable_)
+      engine::log::Error("{0}: {1}; the remote configs stay as they were", file_->string(), problem);
+    reportedUnreadable_ = true;
+    return false;
+  }
+  reportedUnreadable_ = false;
+  read_ = stamp;
+  content_ = std::move(*text);
+  ready_ = true;
+  return true;
+}
+
+}  // namespace game::sim
