@@ -26,9 +26,9 @@ bool RemoteConfigsFile::Poll(double now) {
   std::error_code error;
   const fs::file_time_type time = fs::last_write_time(*file_, error);
   if (error) return false;  // no file (yet): not ready, or the configs already read stay
+  // Not a file's size (a folder in its place): the read below says what is wrong.
   const std::uintmax_t size = fs::file_size(*file_, error);
-  if (error) return false;
-  const Stamp stamp{time, size};
+  const Stamp stamp{time, error ? 0 : size};
   if (read_ && *read_ == stamp) return false;
   return Read(stamp);
 }

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/log/log_capture.h"
+
 namespace game::sim {
 namespace {
 
@@ -70,6 +72,16 @@ TEST_F(RemoteConfigsFileTest, KeepsWhatItReadWhenTheFileGoesAway) {
   EXPECT_FALSE(configs.Poll(1.0));
   EXPECT_TRUE(configs.ready());
   EXPECT_EQ(configs.content(), "{a=1;}");
+}
+
+TEST_F(RemoteConfigsFileTest, AFolderInThePlaceOfTheFileIsReportedOnceAndNeverReady) {
+  const engine::LogCapture log;
+  fs::create_directories(folder_ / RemoteConfigsFile::FILE_NAME);
+  RemoteConfigsFile configs(folder_, 0.0);
+  for (double now = 0.0; now < 3.0; now += 1.0) EXPECT_FALSE(configs.Poll(now));
+  EXPECT_FALSE(configs.ready());
+  EXPECT_EQ(log.Count(RemoteConfigsFile::FILE_NAME), 1);
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "folder"));
 }
 
 TEST_F(RemoteConfigsFileTest, WithNoDataFolderIsNeverReady) {
