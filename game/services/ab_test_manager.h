@@ -38,13 +38,12 @@ class ABTestManager : public MonoSingleton<ABTestManager> {
   // The first variant whose running sum of weights reaches `draw`; −1 past them all.
   static int VariantAt(const std::vector<ABTestVariant>& variants, float draw);
 
-  // Counts this launch once: the first launch of an install is a new player's.
-  static void CountLaunch();
-
  protected:
   void OnAwake() override;
 
  private:
+  // Counts this launch once: the first launch of an install is a new player's.
+  static void CountLaunch();
   // The variant the remote configs force for `prefsKey`, or −1.
   static int RemoteVariant(const std::string& key, const std::string& prefsKey,
                            const std::vector<ABTestVariant>& variants);

@@ -9,7 +9,6 @@
 
 #include "engine/events/event.h"
 
-
 namespace game {
 
 class AnalyticsSdk {

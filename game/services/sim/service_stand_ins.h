@@ -1,7 +1,9 @@
 // ServiceStandIns: the desktop's analytics and attribution services for one
 // game scene, living as long as the scene, so the managers that use them may
-// keep plain pointers to them. (The social platform, NextFrameSocial, needs
-// frames and is a component of its own.)
+// keep plain pointers to them. Every frame it lets the analytics service look
+// at its remote configs file, so their values reach the game in the frame, on
+// the main thread. (The social platform, NextFrameSocial, is a component of
+// its own.)
 #pragma once
 
 #include <filesystem>
