@@ -10,6 +10,8 @@ namespace game::sim {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kWhiteSpace = " \t\r\n";
+
 RemoteConfigsFile::RemoteConfigsFile(std::optional<fs::path> folder, double delay) : delay_(delay) {
   if (folder) file_ = *folder / FILE_NAME;
 }
@@ -44,7 +46,12 @@ bool RemoteConfigsFile::Read(const Stamp& stamp) {
   }
   reportedUnreadable_ = false;
   read_ = stamp;
-  content_ = std::move(*text);
+  // The content is the service's string, "{...}": the line end an editor
+  // leaves after it (or blank lines around it) belongs to the file, not to
+  // the content, whose first and last characters are its brackets.
+  const std::size_t first = text->find_first_not_of(kWhiteSpace);
+  content_ = first == std::string::npos ? std::string()
+                                        : text->substr(first, text->find_last_not_of(kWhiteSpace) - first + 1);
   ready_ = true;
   return true;
 }

@@ -43,6 +43,15 @@ TEST_F(RemoteConfigsFileTest, IsReadOnceTheDelayHasPassedFromTheFirstPoll) {
   EXPECT_EQ(configs.content(), "{AdsInterval=45;}");
 }
 
+TEST_F(RemoteConfigsFileTest, TheContentIsTheBracketedStringWithoutTheLineEndsAroundIt) {
+  // As an editor saves it: the brackets must stay the content's first and
+  // last characters, or the closing one is read as a piece of the configs.
+  Write("\r\n{AdsInterval=45; AB_BG=Textures;}\n\n");
+  RemoteConfigsFile configs(folder_, 0.0);
+  ASSERT_TRUE(configs.Poll(0.0));
+  EXPECT_EQ(configs.content(), "{AdsInterval=45; AB_BG=Textures;}");
+}
+
 TEST_F(RemoteConfigsFileTest, IsReadAgainOnlyWhenItChangedLookingOnceASecond) {
   Write("{a=1;}");
   RemoteConfigsFile configs(folder_, 0.0);
