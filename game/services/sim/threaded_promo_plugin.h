@@ -1,0 +1,102 @@
+// ThreadedPromoPlugin: the publisher's native plug-in on the desktop, offered
+// through the same Java bridge a phone's plug-in is. Like the real one it
+// answers on a thread of its own, `answerDelay` seconds of real time after
+// it was asked (or after the player acted):
+//   ShowPromotion          on a first launch the consent window first, then
+//                          the promotion result from the settings; a loaded
+//                          promotion shows its card until the player closes
+//                          it, and the close is answered too; a request while
+//                          one runs is answered PROMOTION_FAILED_ALREADY_IN_PROGRESS;
+//   OpenOrvellGdprWindow   the consent window, answered with the player's choice;
+//   IsOrvellCountryGdpr, IsOrvellGdprOptin, GetCrossPromoURL   at once.
+// The game's overlays show the card and the window while the plug-in says
+// they are up, and pass the player's clicks to CloseCard and AnswerConsent.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "game/services/sdk/java_bridge.h"
+
+namespace game::sim {
+
+struct PromoPluginSettings {
+  static constexpr double DEFAULT_ANSWER_DELAY = 1.0;
+
+  // The PromotionResultEnum value a promotion request ends with.
+  int promotionResult = 0;
+  double answerDelay = DEFAULT_ANSWER_DELAY;
+  bool inConsentCountry = true;
+  // Whether the player has answered the consent window before this run.
+  bool consentAnswered = false;
+  bool consentAccepted = false;
+  std::string squareUrl = "https://crosspromo.example.com/square/desktop";
+};
+
+class ThreadedPromoPlugin : public JavaBridge {
+ public:
+  explicit ThreadedPromoPlugin(PromoPluginSettings settings);
+  // Stops the plug-in's thread; answers not sent yet are dropped.
+  ~ThreadedPromoPlugin() override;
+  ThreadedPromoPlugin(const ThreadedPromoPlugin&) = delete;
+  ThreadedPromoPlugin& operator=(const ThreadedPromoPlugin&) = delete;
+
+  std::unique_ptr<JavaClass> FindClass(std::string_view className) override;
+
+  // What the player sees now.
+  bool cardShowing() const;
+  bool consentWindowShowing() const;
+  // What the player does; ignored when the card or window is not up.
+  void CloseCard();
+  void AnswerConsent(bool accepted);
+
+  // Blocks until every answer scheduled so far has been sent.
+  void WaitUntilIdle();
+  std::thread::id answeringThread() const { return thread_.get_id(); }
+
+ private:
+  class PluginClass;
+  using Clock = std::chrono::steady_clock;
+  struct Answer {
+    Clock::time_point due;
+    std::function<void()> send;
+  };
+
+  JavaValue CallHelper(std::string_view method, const std::vector<JavaValue>& arguments);
+  void ShowPromotion(std::shared_ptr<JavaProxy> result, std::shared_ptr<JavaProxy> closed);
+  void OpenConsentWindow(std::shared_ptr<JavaProxy> answer);
+  // The promotion's result goes out; a loaded promotion puts its card up.
+  void SendPromotionResult(int result);
+  // `send` runs on the plug-in's thread once the delay has passed.
+  void Schedule(std::function<void()> send);
+  void AnswerInTurn();
+
+  const PromoPluginSettings settings_;
+
+  mutable std::mutex stateLock_;
+  bool consentAnswered_;
+  bool consentAccepted_;
+  bool promotionRunning_ = false;
+  bool cardShowing_ = false;
+  bool consentWindowShowing_ = false;
+  bool consentForPromotion_ = false;
+  std::shared_ptr<JavaProxy> promotionResult_;
+  std::shared_ptr<JavaProxy> promotionClosed_;
+  std::shared_ptr<JavaProxy> consentAnswer_;
+  std::shared_ptr<JavaProxy> errorCallback_;
+
+  std::mutex queueLock_;
+  std::condition_variable queueChanged_;
+  std::deque<Answer> answers_;
+  bool sending_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace game::sim
