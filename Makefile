@@ -1,7 +1,7 @@
 # The two commands of the README (play, test) and their companions.
 # Each one installs what is missing, builds, then runs.
 
-.PHONY: play test test-asan build-clang fuzz bench deps
+.PHONY: play test test-asan test-tsan build-clang fuzz bench deps
 
 # Tests run as many at a time as the machine has cores.
 TEST_JOBS ?= $(shell nproc)
@@ -24,6 +24,14 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	ctest --preset asan -j $(TEST_JOBS)
+
+# The tests that run work on several threads, under ThreadSanitizer: only
+# the game's test program is built for it.
+TSAN_TESTS ?= MainThreadExecuter|ThreadedPromoPlugin
+test-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+	ctest --preset tsan -j $(TEST_JOBS) -R '$(TSAN_TESTS)'
 
 # Everything, tests included, compiled by clang with the sanitizers.
 build-clang: deps
