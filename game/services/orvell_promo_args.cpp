@@ -18,9 +18,14 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-bool ParseConsentAnswer(std::string_view text) {
+std::optional<bool> ParseBoolean(std::string_view text) {
   if (EqualsIgnoringCase(text, "true")) return true;
   if (EqualsIgnoringCase(text, "false")) return false;
+  return std::nullopt;
+}
+
+bool ParseConsentAnswer(std::string_view text) {
+  if (const std::optional<bool> answer = ParseBoolean(text)) return *answer;
   engine::log::Warning("OrvellSDK > Consent answer '{0}' is not true or false; taken as refused", text);
   return false;
 }

@@ -2,6 +2,7 @@
 // plug-in numbers them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct OnErrorRaisedArgs {
 
 enum class GDPROptInStatus { GDPR_ACCEPTED = 0, GDPR_REFUSED = 1, GDPR_FIRST_LAUNCH = 2 };
 
+// "true" or "false" in any case, as the plug-in writes booleans; nullopt for
+// anything else.
+std::optional<bool> ParseBoolean(std::string_view text);
 // A consent answer sent as text: "true" or "false" in any case. Anything else
 // is a refusal, with a warning: consent is never assumed.
 bool ParseConsentAnswer(std::string_view text);
