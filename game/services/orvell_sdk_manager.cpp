@@ -61,7 +61,11 @@ engine::Routine OrvellSDKManager::LoadSceneDelayed() {
   engine::log::Info("OrvellSDKManager > LoadScene1");
   if (preloadGameScene && asyncSceneLoading) {
     asyncSceneLoading->allowSceneActivation = true;
-    co_await engine::WaitUntil([load = asyncSceneLoading] { return load->isDone(); });
+    // The condition reads the member rather than a copy held by the
+    // lambda: GCC 12 frees a shared_ptr captured in a co_await's temporary
+    // twice (caught by AddressSanitizer), and the routine stops with this
+    // behaviour anyway.
+    co_await engine::WaitUntil([this] { return asyncSceneLoading->isDone(); });
   }
   SoundManager::UnmuteAudio(this);
   engine::log::Info("OrvellSDKManager > LoadScene");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct MessageCase {
 class IOSMessages : public OrvellIOSCallbackReceiverTest, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(IOSMessages, RaiseTheirEvent) {
-  (receiver->*GetParam().message)(GetParam().value);
+  const MessageCase& c = GetParam();
+  std::invoke(c.message, *receiver, c.value);
   EXPECT_EQ(heard, std::vector<std::string>{GetParam().heard});
 }
 
