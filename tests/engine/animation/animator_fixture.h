@@ -20,7 +20,7 @@
 #include "engine/animation/state_machine_behaviour_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/engine_test.h"
 
 namespace engine::testing {

@@ -12,7 +12,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_file_error.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {

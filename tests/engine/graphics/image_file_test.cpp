@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/data/whole_file.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {

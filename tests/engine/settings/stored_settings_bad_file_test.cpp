@@ -7,7 +7,7 @@
 #include "engine/log/log_capture.h"
 #include "tests/engine/settings/settings_folder_files.h"
 #include "tests/engine/settings/sqlite_file.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/engine/settings/unprivileged_user.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "engine/settings/stored_settings.h"
 
 #include "engine/log/log_capture.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/content/shadow_figure.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/game/hands/hands_fixture.h"
 
 namespace game::testing {

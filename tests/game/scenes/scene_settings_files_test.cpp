@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/scenes/game_scene_assets.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace game::scenes {
 namespace {

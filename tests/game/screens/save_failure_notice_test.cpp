@@ -6,7 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/settings/stored_settings.h"
 #include "tests/engine/settings/sqlite_file.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {

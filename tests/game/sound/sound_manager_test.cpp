@@ -14,7 +14,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/time/time.h"
-#include "tests/engine/settings/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/game/sound/sound_fixture.h"
 
 namespace game::testing {

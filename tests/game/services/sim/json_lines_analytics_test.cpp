@@ -3,7 +3,6 @@
 #include "game/services/sim/json_lines_analytics.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 #include <vector>
 
 #include "engine/log/log_capture.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/text_lines.h"
 
 namespace game::sim {
 namespace {
@@ -18,19 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 using Status = AnalyticsSdk::ProgressionStatus;
 
-std::vector<std::string> LinesOf(const fs::path& file) {
-  std::ifstream stream(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
+using engine::testing::LinesOf;
 
 class JsonLinesAnalyticsTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::remove_all(folder_); }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  const fs::path folder_ = fs::temp_directory_path() / ("kagee_analytics_" + std::to_string(::getpid()));
+  // Not made yet: the stand-in makes its own folder.
+  const engine::testing::TemporaryFolder temporary_;
+  const fs::path folder_ = temporary_ / "data";
   const fs::path file_ = folder_ / JsonLinesAnalytics::FILE_NAME;
 };
 

@@ -4,13 +4,13 @@
 #include "game/services/sim/remote_configs_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/log/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace game::sim {
 namespace {
@@ -19,17 +19,14 @@ namespace fs = std::filesystem;
 
 class RemoteConfigsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { fs::create_directories(folder_); }
 
   void Write(const std::string& content) const {
     std::ofstream(folder_ / RemoteConfigsFile::FILE_NAME, std::ios::binary | std::ios::trunc) << content;
   }
 
-  const fs::path folder_ = fs::temp_directory_path() / ("kagee_remote_" + std::to_string(::getpid()));
+  const engine::testing::TemporaryFolder temporary_;
+  const fs::path folder_ = temporary_ / "data";
 };
 
 TEST_F(RemoteConfigsFileTest, IsReadOnceTheDelayHasPassedFromTheFirstPoll) {
