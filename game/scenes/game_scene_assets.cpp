@@ -12,10 +12,11 @@ std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::
   std::vector<engine::DataError> errors;
   std::optional<GameSceneSettings> settings = GameSceneSettings::Load(paths.scenes / "game.json", errors);
   std::optional<ShadowSetup> shadow = ShadowSetup::Load(paths.scenes / "shadow.json", errors);
+  std::optional<sim::StandInSettings> services = sim::StandInSettings::Load(paths.scenes / "services.json", errors);
   const std::filesystem::path animationsFolder =
       paths.animations.empty() ? (paths.scenes / ".." / "animations").lexically_normal() : paths.animations;
   std::optional<GameSceneAnimations> animations = GameSceneAnimations::Load(animationsFolder, errors);
-  if (!settings || !shadow || !animations) {
+  if (!settings || !shadow || !services || !animations) {
     error = engine::JoinErrors(errors);
     return nullptr;
   }
@@ -36,14 +37,17 @@ std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::
     error = engine::JoinErrors(errors);
     return nullptr;
   }
-  return std::unique_ptr<GameSceneAssets>(new GameSceneAssets(std::move(*settings), *shadow, std::move(content),
-                                                              std::move(*animations), std::move(*sounds)));
+  return std::unique_ptr<GameSceneAssets>(new GameSceneAssets(std::move(*settings), *shadow, std::move(*services),
+                                                              std::move(content), std::move(*animations),
+                                                              std::move(*sounds)));
 }
 
-GameSceneAssets::GameSceneAssets(GameSceneSettings settingsRead, ShadowSetup shadowRead, ContentLibrary contentRead,
+GameSceneAssets::GameSceneAssets(GameSceneSettings settingsRead, ShadowSetup shadowRead,
+                                 sim::StandInSettings servicesRead, ContentLibrary contentRead,
                                  GameSceneAnimations animationsRead, GameSceneSounds soundsRead)
     : settings(std::move(settingsRead)),
       shadow(shadowRead),
+      services(std::move(servicesRead)),
       content(std::move(contentRead)),
       animations(std::move(animationsRead)),
       sounds(std::move(soundsRead)),

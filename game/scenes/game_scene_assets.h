@@ -1,6 +1,6 @@
 // GameSceneAssets: everything the scene "Game" is built from that is read
 // from disk or must outlive its objects: the scene's tunable values, the
-// shadow set-up, the game's content, the interface's animations, the sounds
+// shadow set-up, the settings of the services' stand-ins, the game's content, the interface's animations, the sounds
 // and the two shadow render textures.
 // Whoever runs the game owns it for as long as the scene may be built or
 // stands (the scene's objects keep plain pointers into it).
@@ -15,6 +15,7 @@
 #include "game/scenes/game_scene_animations.h"
 #include "game/scenes/game_scene_sounds.h"
 #include "game/scenes/game_scene_settings.h"
+#include "game/services/sim/stand_in_settings.h"
 #include "game/shadow/shadow_setup.h"
 
 namespace game::scenes {
@@ -22,7 +23,7 @@ namespace game::scenes {
 class GameSceneAssets {
  public:
   struct Paths {
-    std::filesystem::path scenes;      // the folder of game.json and shadow.json
+    std::filesystem::path scenes;      // the folder of game.json, shadow.json and services.json
     std::filesystem::path content;     // the baked content folder
     // The interface's animation controllers and clips; empty: the folder
     // "animations" beside `scenes`, as the authored assets lie.
@@ -42,6 +43,9 @@ class GameSceneAssets {
 
   const GameSceneSettings settings;
   const ShadowSetup shadow;
+  // Not fixed like the rest: whoever runs the game may change them before the
+  // scenes are built (turn the ads off for a player who asks).
+  sim::StandInSettings services;
   const ContentLibrary content;
   const GameSceneAnimations animations;
   const GameSceneSounds sounds;
@@ -50,8 +54,8 @@ class GameSceneAssets {
   engine::RenderTexture displayShadow;
 
  private:
-  GameSceneAssets(GameSceneSettings settings, ShadowSetup shadow, ContentLibrary content,
-                  GameSceneAnimations animations, GameSceneSounds sounds);
+  GameSceneAssets(GameSceneSettings settings, ShadowSetup shadow, sim::StandInSettings services,
+                  ContentLibrary content, GameSceneAnimations animations, GameSceneSounds sounds);
 };
 
 }  // namespace game::scenes

@@ -120,8 +120,6 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const auto aboutPageUrl = json->ReadString("aboutPageUrl", FieldPresence::Required, "an http or https address");
   const auto attributionApiKey = json->ReadString("attributionApiKey", FieldPresence::Required,
                                                    "the attribution service's API key");
-  // A service answers within a minute or not at all.
-  const auto remoteConfigsDelay = json->ReadNumber("remoteConfigsDelay", FieldPresence::Optional, {0.0f, 60.0f});
   json->ReportUnknownFields();
 
   if (snapThreshold && !(*snapThreshold > 0.0f))
@@ -159,7 +157,6 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   settings.wallColor = *wallColor;
   settings.aboutPageUrl = *aboutPageUrl;
   settings.attributionApiKey = *attributionApiKey;
-  if (remoteConfigsDelay) settings.remoteConfigsDelay = *remoteConfigsDelay;
   return settings;
 }
 

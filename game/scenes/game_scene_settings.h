@@ -15,7 +15,6 @@
 //   aboutPageUrl                 the page the settings panel's About button opens (http or https)
 //   attributionApiKey            the attribution service's key: 32 capital letters and digits (a secret,
 //                                never repeated in an error or the log)
-//   remoteConfigsDelay           seconds after start before the remote configs arrive (optional; 2)
 //
 // A gradient is a list of keys [{ "time": 0..1, "color": [r, g, b, a] }, ...];
 // the colours' alphas are its alpha keys.
@@ -65,7 +64,6 @@ struct GameSceneSettings {
 
   std::string aboutPageUrl;
   std::string attributionApiKey;
-  double remoteConfigsDelay = 2.0;
 
   // The settings written in `file`; nothing when they cannot be used, with
   // every problem in `errors` (named by `file` as given and the field).

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "game/scenes/game_scene_settings.h"
+#include "game/scenes/game_scene_assets.h"
 #include "game/services/ab_test_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/facebook_manager.h"
@@ -18,9 +18,9 @@ namespace game::scenes {
 
 using engine::GameObject;
 
-void BuildGameServices(const GameSceneSettings& settings) {
+void BuildGameServices(const GameSceneAssets& assets) {
   GameObject& standInsObject = GameObject::Create("ServiceStandIns");
-  sim::ServiceStandIns& standIns = standInsObject.AddComponent<sim::ServiceStandIns>(settings.remoteConfigsDelay);
+  sim::ServiceStandIns& standIns = standInsObject.AddComponent<sim::ServiceStandIns>(assets.services.remoteConfigsDelay);
   sim::NextFrameSocial& social = standInsObject.AddComponent<sim::NextFrameSocial>();
 
   auto adapter = std::make_shared<GameAnalyticsAdapter>();
@@ -32,7 +32,7 @@ void BuildGameServices(const GameSceneSettings& settings) {
 
   TenjinController& tenjin = GameObject::Create("TenjinController").AddComponent<TenjinController>();
   tenjin.sdk = &standIns.attribution();
-  tenjin.apiKey = settings.attributionApiKey;
+  tenjin.apiKey = assets.settings.attributionApiKey;
   GameObject::Create("FacebookManager").AddComponent<FacebookManager>().sdk = &social;
 }
 

@@ -5,8 +5,8 @@
 
 namespace game::scenes {
 
-struct GameSceneSettings;
+class GameSceneAssets;
 
-void BuildGameServices(const GameSceneSettings& settings);
+void BuildGameServices(const GameSceneAssets& assets);
 
 }  // namespace game::scenes

@@ -19,12 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the shipped game.json and shadow.json to break.
+// A copy of the shipped game.json, shadow.json and services.json to break.
 class ScenesFolder {
  public:
   ScenesFolder() {
     const fs::path shipped = fs::path(KAGEE_SHADOW_SETUP).parent_path();
-    for (const char* file : {"game.json", "shadow.json"}) fs::copy_file(shipped / file, folder_ / file);
+    for (const char* file : {"game.json", "shadow.json", "services.json"}) fs::copy_file(shipped / file, folder_ / file);
   }
 
   fs::path path() const { return folder_.path(); }
@@ -63,6 +63,8 @@ const BrokenSceneSettings kBrokenSceneSettings[] = {
     {"GameSettingsAreAFolder", [](ScenesFolder& s) { s.MakeFolder("game.json"); }, "game.json",
      "cannot read the file: it is a folder"},
     {"ShadowSettingsAreAFolder", [](ScenesFolder& s) { s.MakeFolder("shadow.json"); }, "shadow.json",
+     "cannot read the file: it is a folder"},
+    {"ServiceSettingsAreAFolder", [](ScenesFolder& s) { s.MakeFolder("services.json"); }, "services.json",
      "cannot read the file: it is a folder"},
     {"SnapThresholdTooLargeForADouble",
      [](ScenesFolder& s) { s.Replace("game.json", "\"snapThreshold\": 0.016", "\"snapThreshold\": 1e400"); },

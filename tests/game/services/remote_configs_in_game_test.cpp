@@ -36,10 +36,10 @@ class RemoteConfigsInGameTest : public RealSceneTest {
 TEST_F(RemoteConfigsInGameTest, TheFileArrivesAfterTheDelayAndAgainWhenItChanges) {
   WriteConfigs("{AdsInterval=45; AB_BG=Textures;}");
   const RemoteConfigsManager& remote = *RemoteConfigsManager::instance();
-  StepHearingSeconds(assets->settings.remoteConfigsDelay * 0.5);
+  StepHearingSeconds(assets->services.remoteConfigsDelay * 0.5);
   EXPECT_FALSE(remote.initialized()) << "not before the delay";
 
-  StepHearingSeconds(assets->settings.remoteConfigsDelay);
+  StepHearingSeconds(assets->services.remoteConfigsDelay);
   ASSERT_TRUE(remote.initialized());
   EXPECT_EQ(initializations, 1);
   EXPECT_EQ(remote.cachedValues,
@@ -54,7 +54,7 @@ TEST_F(RemoteConfigsInGameTest, TheFileArrivesAfterTheDelayAndAgainWhenItChanges
 }
 
 TEST_F(RemoteConfigsInGameTest, WithoutTheFileTheyNeverArrive) {
-  StepHearingSeconds(assets->settings.remoteConfigsDelay + 3.0);
+  StepHearingSeconds(assets->services.remoteConfigsDelay + 3.0);
   EXPECT_FALSE(RemoteConfigsManager::instance()->initialized());
   EXPECT_EQ(initializations, 0);
 }
