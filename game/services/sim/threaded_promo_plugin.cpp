@@ -1,5 +1,6 @@
 #include "game/services/sim/threaded_promo_plugin.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -167,29 +168,35 @@ void ThreadedPromoPlugin::AnswerConsent(bool accepted) {
   });
 }
 
+std::optional<bool> ThreadedPromoPlugin::consentAnswer() const {
+  const std::lock_guard<std::mutex> guard(stateLock_);
+  if (!consentAnswered_) return std::nullopt;
+  return consentAccepted_;
+}
+
 void ThreadedPromoPlugin::Schedule(std::function<void()> send) {
-  const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings_.answerDelay));
   {
     const std::lock_guard<std::mutex> guard(queueLock_);
-    answers_.push_back({Clock::now() + delay, std::move(send)});
+    answers_.push_back({clock_ + settings_.answerDelay, std::move(send)});
   }
   queueChanged_.notify_all();
 }
 
-void ThreadedPromoPlugin::WaitUntilIdle() {
+void ThreadedPromoPlugin::AdvanceClock(double realtimeSinceStartup) {
   std::unique_lock<std::mutex> guard(queueLock_);
-  queueChanged_.wait(guard, [this] { return stopping_ || (answers_.empty() && !sending_); });
+  clock_ = std::max(clock_, realtimeSinceStartup);
+  if (!AnswerDue()) return;
+  queueChanged_.notify_all();
+  queueChanged_.wait(guard, [this] { return stopping_ || (!AnswerDue() && !sending_); });
 }
+
+bool ThreadedPromoPlugin::AnswerDue() const { return !answers_.empty() && answers_.front().due <= clock_; }
 
 void ThreadedPromoPlugin::AnswerInTurn() {
   std::unique_lock<std::mutex> guard(queueLock_);
   while (!stopping_) {
-    if (answers_.empty()) {
+    if (!AnswerDue()) {
       queueChanged_.wait(guard);
-      continue;
-    }
-    if (Clock::now() < answers_.front().due) {
-      queueChanged_.wait_until(guard, answers_.front().due);
       continue;
     }
     std::function<void()> send = std::move(answers_.front().send);

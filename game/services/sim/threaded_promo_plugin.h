@@ -11,14 +11,19 @@
 //   IsOrvellCountryGdpr, IsOrvellGdprOptin, GetCrossPromoURL   at once.
 // The game's overlays show the card and the window while the plug-in says
 // they are up, and pass the player's clicks to CloseCard and AnswerConsent.
+//
+// Its real time is the engine's (Time::realtimeSinceStartup), which the main
+// thread hands it each frame with AdvanceClock: a headless run, faster than
+// the wall clock, sees the answers at the same moments of the game as a
+// window does, and the start scene's fallback counts in the same seconds.
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -49,22 +54,28 @@ class ThreadedPromoPlugin : public JavaBridge {
 
   std::unique_ptr<JavaClass> FindClass(std::string_view className) override;
 
+  // Main thread, each frame: the engine's real time now. Returns once every
+  // answer due by then has gone out from the plug-in's thread, so that each
+  // reaches the game in the frame its time comes. The clock never goes back:
+  // an earlier time than the last one only sends what is due already.
+  void AdvanceClock(double realtimeSinceStartup);
+
   // What the player sees now.
   bool cardShowing() const;
   bool consentWindowShowing() const;
   // What the player does; ignored when the card or window is not up.
   void CloseCard();
   void AnswerConsent(bool accepted);
+  // The player's consent answer, this run or remembered from before it;
+  // nothing until there is one.
+  std::optional<bool> consentAnswer() const;
 
-  // Blocks until every answer scheduled so far has been sent.
-  void WaitUntilIdle();
   std::thread::id answeringThread() const { return thread_.get_id(); }
 
  private:
   class PluginClass;
-  using Clock = std::chrono::steady_clock;
   struct Answer {
-    Clock::time_point due;
+    double due;  // the engine's real time it goes out at
     std::function<void()> send;
   };
 
@@ -73,8 +84,9 @@ class ThreadedPromoPlugin : public JavaBridge {
   void OpenConsentWindow(std::shared_ptr<JavaProxy> answer);
   // The promotion's result goes out; a loaded promotion puts its card up.
   void SendPromotionResult(int result);
-  // `send` runs on the plug-in's thread once the delay has passed.
+  // `send` runs on the plug-in's thread once the delay has passed on the clock.
   void Schedule(std::function<void()> send);
+  bool AnswerDue() const;  // with queueLock_ held
   void AnswerInTurn();
 
   const PromoPluginSettings settings_;
@@ -93,7 +105,9 @@ class ThreadedPromoPlugin : public JavaBridge {
 
   std::mutex queueLock_;
   std::condition_variable queueChanged_;
+  // In the order they fall due, since every answer waits as long.
   std::deque<Answer> answers_;
+  double clock_ = 0.0;
   bool sending_ = false;
   bool stopping_ = false;
   std::thread thread_;

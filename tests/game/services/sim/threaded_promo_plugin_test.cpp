@@ -1,14 +1,20 @@
-// The desktop's plug-in answers on its own thread, after its delay, and the
-// game hears the answers on the main thread: the consent window of a first
-// launch, the promotion's card and its close, a second request while one runs.
+// The desktop's plug-in answers on its own thread once its delay has passed
+// on the engine's clock, and the game hears the answers on the main thread:
+// the consent window of a first launch, the promotion's card and its close,
+// a second request while one runs.
 #include "game/services/sim/threaded_promo_plugin.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/time/time.h"
+#include "game/services/orvell_java_names.h"
 #include "game/services/orvell_promo.h"
 #include "tests/support/engine_test.h"
 
@@ -35,10 +41,20 @@ class ThreadedPromoPluginTest : public engine::testing::EngineTest {
   }
 
   void Use(ThreadedPromoPlugin& plugin) { OrvellPromo::UseNativePlugin(&plugin); }
-  // Lets the plug-in send what is due, then runs the frame that hears it.
+  // Lets the plug-in send what is due on the engine's clock, then runs the
+  // frame that hears it.
   void Settle(ThreadedPromoPlugin& plugin) {
-    plugin.WaitUntilIdle();
+    plugin.AdvanceClock(engine::Time::realtimeSinceStartup());
     Step();
+  }
+  // Frames of `seconds` in all, the plug-in's clock advanced in each, as the
+  // game's overlays advance it.
+  void PlayFor(ThreadedPromoPlugin& plugin, double seconds) {
+    const double until = engine::Time::realtimeSinceStartup() + seconds;
+    while (engine::Time::realtimeSinceStartup() < until - 1e-9) {
+      Step();
+      plugin.AdvanceClock(engine::Time::realtimeSinceStartup());
+    }
   }
 
   static PromoPluginSettings Settings(int promotionResult, bool consentAnswered) {
@@ -53,6 +69,53 @@ class ThreadedPromoPluginTest : public engine::testing::EngineTest {
   std::vector<std::string> heard;
   bool onMainThread = true;
 };
+
+// A proxy handed straight to the plug-in: what it was sent, on which thread,
+// and at what time of the plug-in's clock.
+class WitnessProxy : public JavaProxy {
+ public:
+  WitnessProxy() : JavaProxy("witness") {}
+  void Invoke(std::string_view, const JavaValue& argument) override {
+    const std::lock_guard<std::mutex> guard(lock);
+    sentOn = std::this_thread::get_id();
+    if (const int* result = std::get_if<int>(&argument)) sent = *result;
+  }
+  std::optional<int> received() {
+    const std::lock_guard<std::mutex> guard(lock);
+    return sent;
+  }
+
+  std::mutex lock;
+  std::optional<int> sent;
+  std::thread::id sentOn;
+};
+
+TEST_F(ThreadedPromoPluginTest, AnswersWhenItsDelayHasPassedOnTheEnginesClockAndNotBefore) {
+  PromoPluginSettings settings = Settings(2, true);
+  settings.answerDelay = 1.0;
+  ThreadedPromoPlugin plugin(settings);
+  const auto result = std::make_shared<WitnessProxy>();
+  plugin.FindClass(orvell::java::HELPER_CLASS)
+      ->CallStatic(orvell::java::SHOW_PROMOTION, {result, std::make_shared<WitnessProxy>()});
+  PlayFor(plugin, 0.95);
+  EXPECT_EQ(result->received(), std::nullopt) << "due at 1 s of the engine's real time";
+  PlayFor(plugin, 0.1);
+  EXPECT_EQ(result->received(), 2) << "sent by the time the clock was handed 1 s";
+  EXPECT_EQ(result->sentOn, plugin.answeringThread());
+}
+
+TEST_F(ThreadedPromoPluginTest, AClockHandedNoTimeSendsNothingAheadOfIt) {
+  PromoPluginSettings settings = Settings(2, true);
+  settings.answerDelay = 1.0;
+  ThreadedPromoPlugin plugin(settings);
+  Use(plugin);
+  OrvellPromo::RequestOrvellPromo();
+  StepSeconds(3.0);  // the engine's clock runs, but nobody hands it to the plug-in
+  EXPECT_TRUE(heard.empty());
+  Settle(plugin);
+  EXPECT_EQ(heard, std::vector<std::string>{"result 2"}) << "heard in the frame after the clock reached it";
+  EXPECT_TRUE(onMainThread);
+}
 
 TEST_F(ThreadedPromoPluginTest, AnswersOnItsOwnThreadAndTheGameHearsOnTheMainThread) {
   ThreadedPromoPlugin plugin(Settings(0, true));
@@ -85,7 +148,9 @@ TEST_P(ThreadedPromoPluginFirstLaunch, AsksForConsentBeforeTheCard) {
   EXPECT_TRUE(plugin.consentWindowShowing());
   EXPECT_FALSE(plugin.cardShowing());
   EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(plugin.consentAnswer(), std::nullopt);
   plugin.AnswerConsent(GetParam().accepted);
+  EXPECT_EQ(plugin.consentAnswer(), GetParam().accepted);
   Settle(plugin);
   EXPECT_EQ(heard, GetParam().heard);
   EXPECT_FALSE(plugin.consentWindowShowing());
