@@ -53,6 +53,7 @@
 #include "game/scenes/autoplay_bot.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/scene_names.h"
+#include "game/services/sim/threaded_promo_plugin.h"
 
 namespace {
 
@@ -318,10 +319,13 @@ int main(int argc, char** argv) {
   }
 
   const bool autoplay = autoplayFigures > 0;
-  game::scenes::RegisterScenes(*assets, [&] {
-    if (!autoplay) return;
-    game::scenes::AutoplayBot::Create(autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
-  });
+  game::scenes::RegisterScenes(
+      *assets,
+      [&] {
+        if (!autoplay) return;
+        game::scenes::AutoplayBot::Create(autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
+      },
+      game::sim::PromoPluginSettings{});
   engine::SceneManager::LoadScene(game::scenes::kStartScene);
   const auto botDone = [&] {
     const game::scenes::AutoplayBot* bot = game::scenes::AutoplayBot::instance();

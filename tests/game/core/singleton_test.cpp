@@ -1,7 +1,5 @@
-// Singleton managers and the start-up launcher.
+// Singleton managers.
 #include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
-#include "game/core/launcher.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/serialized_mono_singleton.h"
 #include "tests/support/engine_test.h"
@@ -47,22 +45,6 @@ TEST_F(SingletonTest, InactiveObjectsAreNeverTheInstance) {
   off.SetActive(false);
   Registry& on = engine::GameObject::Create("on").AddComponent<Registry>();
   EXPECT_EQ(Registry::instance(), &on);
-}
-
-TEST_F(SingletonTest, LauncherLoadsTheGameSceneBesideItAndMakesItActive) {
-  engine::SceneManager::Register("Game", [](engine::Scene&) { engine::GameObject::Create("manager").AddComponent<Manager>(); });
-  engine::SceneManager::Register("Start", [](engine::Scene&) { engine::GameObject::Create("launcher").AddComponent<Launcher>(); });
-  engine::SceneManager::LoadScene("Start");
-  EXPECT_EQ(Manager::instance(), nullptr) << "before the game scene has loaded";
-
-  Step();            // the launcher starts: half a second from now
-  StepSeconds(0.5);  // the load happens in the frame the half second is over
-  ASSERT_NE(engine::SceneManager::GetSceneByName("Game"), nullptr);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Start");
-  EXPECT_NE(Manager::instance(), nullptr);
-  Step();
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Game");
-  EXPECT_NE(engine::SceneManager::GetSceneByName("Start"), nullptr) << "the start scene stays loaded";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/core/game_manager.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/scene_names.h"
+#include "game/scenes/splash_screen.h"
 #include "game/shadow/shadow_projector.h"
 #include "tests/engine/platform/offscreen_window.h"
 
@@ -145,12 +146,19 @@ class FirstFigureScreenshotTest : public engine::testing::OffscreenWindowTest {
 };
 
 TEST_F(FirstFigureScreenshotTest, TheWallTheHandsTheirShadowTheTargetAndThenTheCirclesShowWhereTheyShould) {
-  // The game scene comes in after half a second and initialises its first
-  // figure at once; the circles follow a second later.
-  StepSeconds(1.2);
+  // The game scene comes in as soon as the start scene's promotion plug-in
+  // has said it has nothing to show, and initialises its first figure at
+  // once; the circles follow a second later. The splash screen is still
+  // fading out over the game by then: the pictures judge the game beneath
+  // it, so the splash is put away first.
+  for (int frame = 0; frame < 120 && GameManager::instance() == nullptr; ++frame) Step();
   GameManager* manager = GameManager::instance();
   ASSERT_NE(manager, nullptr);
+  StepSeconds(0.2);
   ASSERT_NE(manager->currentFigure, nullptr) << "no figure was picked";
+  SplashScreen* splash = engine::FindObjectOfType<SplashScreen>();
+  ASSERT_NE(splash, nullptr);
+  splash->gameObject().SetActive(false);
   ASSERT_TRUE(CirclesShown().empty()) << "the circles came in before their time";
   const engine::Texture2D before = Shoot("first_figure_before_circles");
 

@@ -1,0 +1,138 @@
+// The game's start as a player meets it: the splash, the consent window on
+// the first launch only, then the promotion card, then one switch to the
+// game; and the game going on by itself when the promotion plug-in never
+// answers.
+#include "game/scenes/start_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/find_objects.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/runtime/runtime.h"
+#include "engine/settings/stored_settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scenes/game_scene_assets.h"
+#include "game/scenes/scene_names.h"
+#include "game/scenes/splash_screen.h"
+#include "game/services/orvell_sdk_manager.h"
+#include "game/services/sim/promo_consent_memory.h"
+#include "game/services/sim/promo_overlays.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace game::scenes {
+namespace {
+
+namespace fs = std::filesystem;
+using Showing = sim::PromoOverlays::Showing;
+
+const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
+
+class StartSceneTest : public engine::testing::EngineTest {
+ protected:
+  void TearDown() override {
+    engine::StoredSettings::Close();
+    EngineTest::TearDown();
+  }
+
+  // The game from its start, on the settings kept in the case's folder.
+  void Launch(const sim::PromoPluginSettings& promotion) {
+    engine::StoredSettings::Open(folder / "settings.db");
+    std::string error;
+    assets = GameSceneAssets::Load({kScenesFolder, KAGEE_BAKED_CONTENT}, error);
+    ASSERT_NE(assets, nullptr) << error;
+    RegisterScenes(*assets, {}, promotion);
+    engine::SceneManager::LoadScene(kStartScene);
+  }
+  // The player leaves and comes back: a new process's game on the same settings.
+  void Relaunch(const sim::PromoPluginSettings& promotion) {
+    engine::Runtime::SetApplicationPaused(true);
+    engine::StoredSettings::Close();
+    engine::Runtime::Reset();
+    assets.reset();
+    Launch(promotion);
+  }
+
+  static sim::PromoOverlays& Overlays() { return *engine::FindObjectOfType<sim::PromoOverlays>(); }
+  static bool InGame() { return engine::SceneManager::GetActiveScene().name() == kGameScene; }
+  // Frames until `done` holds, `seconds` at most; false if it never did.
+  template <typename Condition>
+  bool StepUntil(Condition done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrameTime) && !done(); ++frame) Step();
+    return done();
+  }
+  // A finger's tap at the middle of `object`, as a player's.
+  void Tap(const engine::GameObject& object) {
+    const auto corners = engine::RectTransform::Of(const_cast<engine::GameObject&>(object)).GetWorldCorners();
+    Press(0, engine::Vector2((corners[0] + corners[2]) * 0.5f));
+    Step();
+    Release(0);
+    Step();
+  }
+
+  // A player who has not answered yet is shown the consent window, answers
+  // it, then closes the promotion card.
+  void AnswerThenCloseTheCard(bool accept) {
+    ASSERT_TRUE(StepUntil([] { return Overlays().showing() == Showing::ConsentWindow; }, 2.0));
+    Tap((accept ? Overlays().acceptButton() : Overlays().refuseButton()).gameObject());
+    ASSERT_TRUE(StepUntil([] { return Overlays().showing() == Showing::PromotionCard; }, 2.0));
+    Tap(Overlays().closeButton().gameObject());
+  }
+
+  engine::testing::TemporaryFolder folder;
+  std::unique_ptr<GameSceneAssets> assets;
+};
+
+TEST_F(StartSceneTest, OnTheFirstLaunchTheConsentWindowThenTheCardThenOneSwitchToTheGame) {
+  Launch({});
+  Step();
+  EXPECT_NE(engine::FindObjectOfType<SplashScreen>(), nullptr) << "the splash shows from the first frame";
+  ASSERT_NO_FATAL_FAILURE(AnswerThenCloseTheCard(true));
+  EXPECT_FALSE(InGame()) << "the card was up until now";
+  ASSERT_TRUE(StepUntil(&StartSceneTest::InGame, 2.0));
+  EXPECT_EQ(log.Count("OrvellSDKManager > LoadScene1"), 1);
+  EXPECT_EQ(engine::StoredSettings::GetString(sim::PromoConsentMemory::KEY), "accepted");
+
+  const double fadeOut =
+      orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DELAY + orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DURATION;
+  StepSeconds(fadeOut + 0.1);
+  EXPECT_EQ(engine::FindObjectOfType<SplashScreen>(), nullptr) << "faded out and put away";
+  EXPECT_EQ(log.Count("OrvellSDKManager > LoadScene1"), 1) << "the switch happened once";
+}
+
+TEST_F(StartSceneTest, ASecondLaunchRemembersTheAnswerAndShowsOnlyTheCard) {
+  Launch({});
+  ASSERT_NO_FATAL_FAILURE(AnswerThenCloseTheCard(false));
+  ASSERT_TRUE(StepUntil(&StartSceneTest::InGame, 2.0));
+
+  Relaunch({});
+  bool consentAsked = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        consentAsked = consentAsked || Overlays().showing() == Showing::ConsentWindow;
+        return Overlays().showing() == Showing::PromotionCard;
+      },
+      2.0));
+  EXPECT_FALSE(consentAsked);
+  EXPECT_FALSE(Overlays().plugin().consentAnswer().value_or(true)) << "the refusal of the first launch";
+}
+
+TEST_F(StartSceneTest, WithASilentPluginTheGameGoesOnAfterEightSecondsOfRealTime) {
+  sim::PromoPluginSettings silent;
+  silent.answerDelay = 60.0;
+  Launch(silent);
+  StepSeconds(orvell::OrvellSDKManager::NO_RESULT_TIMEOUT - 0.2);
+  EXPECT_FALSE(InGame());
+  EXPECT_EQ(Overlays().showing(), Showing::Nothing);
+  StepSeconds(0.5);
+  EXPECT_TRUE(InGame());
+  EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "No promotion result after 8 s"));
+}
+
+}  // namespace
+}  // namespace game::scenes
