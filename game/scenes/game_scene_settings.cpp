@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,26 @@ std::optional<engine::Gradient> ReadGradient(const JsonReader& json, std::string
   return gradient;
 }
 
+// An ad network's application key: lower-case letters and digits, of the
+// length such keys are issued in. Its value is a secret: the error only says
+// what was expected.
+std::optional<std::string> ReadAdsAppKey(const std::optional<JsonReader>& keys, std::string_view platform) {
+  constexpr std::size_t kShortest = 8;
+  constexpr std::size_t kLongest = 32;
+  if (!keys) return std::nullopt;
+  std::optional<std::string> key = keys->ReadString(platform, FieldPresence::Required, "the ad network's app key");
+  if (!key) return std::nullopt;
+  const bool wellFormed = key->size() >= kShortest && key->size() <= kLongest &&
+                          std::all_of(key->begin(), key->end(),
+                                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+  if (!wellFormed) {
+    keys->AddError(platform, fmt::format("expected {0} to {1} lower-case letters and digits, found {2} characters",
+                                         kShortest, kLongest, key->size()));
+    return std::nullopt;
+  }
+  return key;
+}
+
 std::optional<engine::Color> ReadColor(const std::optional<JsonReader>& group, std::string_view key) {
   return group ? group->ReadColor(key, FieldPresence::Required) : std::nullopt;
 }
@@ -120,6 +141,9 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const auto aboutPageUrl = json->ReadString("aboutPageUrl", FieldPresence::Required, "an http or https address");
   const auto attributionApiKey = json->ReadString("attributionApiKey", FieldPresence::Required,
                                                    "the attribution service's API key");
+  const std::optional<JsonReader> adsAppKeys = json->ReadObject("adsAppKeys", FieldPresence::Required);
+  const auto adsAndroidAppKey = ReadAdsAppKey(adsAppKeys, "android");
+  const auto adsIosAppKey = ReadAdsAppKey(adsAppKeys, "ios");
   json->ReportUnknownFields();
 
   if (snapThreshold && !(*snapThreshold > 0.0f))
@@ -157,6 +181,8 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   settings.wallColor = *wallColor;
   settings.aboutPageUrl = *aboutPageUrl;
   settings.attributionApiKey = *attributionApiKey;
+  settings.adsAndroidAppKey = *adsAndroidAppKey;
+  settings.adsIosAppKey = *adsIosAppKey;
   return settings;
 }
 

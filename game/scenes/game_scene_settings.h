@@ -15,6 +15,9 @@
 //   aboutPageUrl                 the page the settings panel's About button opens (http or https)
 //   attributionApiKey            the attribution service's key: 32 capital letters and digits (a secret,
 //                                never repeated in an error or the log)
+//   adsAppKeys                   { "android", "ios" }: the ad network's application keys of the two phone
+//                                builds (the desktop counts as Android), each 8 to 32 lower-case letters
+//                                and digits (secrets, as above)
 //
 // A gradient is a list of keys [{ "time": 0..1, "color": [r, g, b, a] }, ...];
 // the colours' alphas are its alpha keys.
@@ -64,6 +67,8 @@ struct GameSceneSettings {
 
   std::string aboutPageUrl;
   std::string attributionApiKey;
+  std::string adsAndroidAppKey;
+  std::string adsIosAppKey;
 
   // The settings written in `file`; nothing when they cannot be used, with
   // every problem in `errors` (named by `file` as given and the field).

@@ -124,6 +124,7 @@ TEST_F(GameSceneTest, TheChosenGameplayModePlaysWithItsOwnManager) {
   const ScratchFolder folder("one_by_one");
   folder.Write("game.json", GameSettingsWith("\"AllFingers\"", "\"OneByOne\""));
   folder.Write("shadow.json", ReadText(kScenesFolder / "shadow.json"));
+  folder.Write("services.json", ReadText(kScenesFolder / "services.json"));
   Load(folder.root());
   StepSeconds(1.0);
 
@@ -147,6 +148,7 @@ TEST_P(BrokenSettingsTest, TheGameDoesNotStartAndTheErrorNamesTheFileAndTheField
   const ScratchFolder folder(c.name);
   folder.Write("game.json", GameSettingsWith(c.from, c.to));
   folder.Write("shadow.json", ReadText(kScenesFolder / "shadow.json"));
+  folder.Write("services.json", ReadText(kScenesFolder / "services.json"));
 
   std::string error;
   EXPECT_EQ(GameSceneAssets::Load({folder.root(), KAGEE_BAKED_CONTENT, kAnimationsFolder}, error), nullptr);
