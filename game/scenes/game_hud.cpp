@@ -18,6 +18,7 @@
 #include "game/screens/save_failure_notice.h"
 #include "game/screens/settings_button.h"
 #include "game/screens/stars_display.h"
+#include "game/services/gdpr_button.h"
 #include "game/ui/button_controller.h"
 #include "game/ui/currency_display.h"
 #include "game/ui/hud_icons.h"
@@ -52,7 +53,7 @@ constexpr float kResetTop = kMargin + kTargetSize.y + 12.0f;
 constexpr float kPanelGap = 8.0f;
 constexpr float kPanelButtonSize = 48.0f;
 constexpr float kPanelPadding = 7.0f;
-constexpr int kPanelButtons = 3;
+constexpr int kPanelButtons = 4;
 constexpr int kAboutFontSize = 28;
 // The notice that progress cannot be saved, on a pill at the bottom, clear of
 // the top bar and the screens' cards.
@@ -172,6 +173,15 @@ void BuildAbout(const std::string& url, engine::Transform& panel, float top) {
   AddClickSound(about);
 }
 
+// The padlock of privacy reopens the publisher's consent window; the button
+// hides itself outside the consent countries.
+void BuildPrivacy(engine::Transform& panel, float top) {
+  const RoundButton privacy = BuildRoundButton("Privacy", panel, kPanelButtonSize, kLighterGlass);
+  PinTo(privacy.object, Vector2(0.5f, 1.0f), Vector2(0.0f, -top), Vector2(kPanelButtonSize));
+  AddIcon(privacy, HudIcons::Lock(kIconPixels));
+  privacy.object.AddComponent<orvell::GdprButton>()._button = &privacy.button;  // with its click sound
+}
+
 void BuildSettings(const GameSceneAssets& assets, engine::Transform& hud) {
   GameObject& settings = CreateElement("Settings", hud);
   PinTo(settings, Vector2(1.0f, 1.0f), Vector2(-kMargin, -kMargin), Vector2(kButtonSize));
@@ -204,6 +214,7 @@ void BuildSettings(const GameSceneAssets& assets, engine::Transform& hud) {
                                      HudIcons::Vibration(kIconPixels, true),
                                      HudIcons::Vibration(kIconPixels, false));
   BuildAbout(assets.settings.aboutPageUrl, panel.transform(), rowTop(2));
+  BuildPrivacy(panel.transform(), rowTop(3));
   panel.transform().localScale(engine::Vector3(1.0f, 0.0f, 1.0f));  // as the closed panel's clip has it
 
   // Drawn after the panel, so the button stays on top as the panel unrolls.

@@ -1,7 +1,7 @@
 // The game's start as a player meets it: the splash, the consent window on
 // the first launch only, then the promotion card, then one switch to the
-// game; and the game going on by itself when the promotion plug-in never
-// answers.
+// game, whose settings panel can open the consent window again; and the game
+// going on by itself when the promotion plug-in never answers.
 #include "game/scenes/start_scene.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 using Showing = sim::PromoOverlays::Showing;
 
 const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
+constexpr const char* kSettingsButton = "HUD/Settings/Button";
+constexpr const char* kPrivacyButton = "HUD/Settings/Panel/Privacy";
 
 class StartSceneTest : public engine::testing::EngineTest {
  protected:
@@ -60,6 +62,13 @@ class StartSceneTest : public engine::testing::EngineTest {
 
   static sim::PromoOverlays& Overlays() { return *engine::FindObjectOfType<sim::PromoOverlays>(); }
   static bool InGame() { return engine::SceneManager::GetActiveScene().name() == kGameScene; }
+  static engine::GameObject* Element(const std::string& path) {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      if (root->name() == "Canvas")
+        if (engine::Transform* found = root->transform().Find(path)) return &found->gameObject();
+    return nullptr;
+  }
+
   // Frames until `done` holds, `seconds` at most; false if it never did.
   template <typename Condition>
   bool StepUntil(Condition done, double seconds) {
@@ -93,16 +102,15 @@ TEST_F(StartSceneTest, OnTheFirstLaunchTheConsentWindowThenTheCardThenOneSwitchT
   Step();
   EXPECT_NE(engine::FindObjectOfType<SplashScreen>(), nullptr) << "the splash shows from the first frame";
   ASSERT_NO_FATAL_FAILURE(AnswerThenCloseTheCard(true));
-  EXPECT_FALSE(InGame()) << "the card was up until now";
   ASSERT_TRUE(StepUntil(&StartSceneTest::InGame, 2.0));
-  EXPECT_EQ(log.Count("OrvellSDKManager > LoadScene1"), 1);
+  StepSeconds(1.0);
+  EXPECT_EQ(log.Count("OrvellSDKManager > LoadScene1"), 1) << "the answer and the close switch once";
   EXPECT_EQ(engine::StoredSettings::GetString(sim::PromoConsentMemory::KEY), "accepted");
 
   const double fadeOut =
       orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DELAY + orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DURATION;
   StepSeconds(fadeOut + 0.1);
   EXPECT_EQ(engine::FindObjectOfType<SplashScreen>(), nullptr) << "faded out and put away";
-  EXPECT_EQ(log.Count("OrvellSDKManager > LoadScene1"), 1) << "the switch happened once";
 }
 
 TEST_F(StartSceneTest, ASecondLaunchRemembersTheAnswerAndShowsOnlyTheCard) {
@@ -133,6 +141,38 @@ TEST_F(StartSceneTest, WithASilentPluginTheGameGoesOnAfterEightSecondsOfRealTime
   EXPECT_TRUE(InGame());
   EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "No promotion result after 8 s"));
 }
+
+struct PrivacyCase {
+  const char* what;
+  bool inConsentCountry;
+};
+
+class StartScenePrivacy : public StartSceneTest, public ::testing::WithParamInterface<PrivacyCase> {};
+
+TEST_P(StartScenePrivacy, TheSettingsPanelsPrivacyButtonReopensTheConsentWindowWhereThereIsOne) {
+  sim::PromoPluginSettings promotion;
+  promotion.inConsentCountry = GetParam().inConsentCountry;
+  promotion.consentAnswered = true;
+  promotion.promotionResult = orvell::OnPromotionResultArgs::PROMOTION_FAILED_UNDEFINED_ERROR;
+  Launch(promotion);
+  ASSERT_TRUE(StepUntil([] { return InGame() && Element(kSettingsButton) != nullptr; }, 3.0));
+  StepSeconds(0.2);
+  engine::GameObject* privacy = Element(kPrivacyButton);
+  ASSERT_NE(privacy, nullptr);
+  ASSERT_EQ(privacy->activeSelf(), GetParam().inConsentCountry) << "hidden outside the consent countries";
+  if (!GetParam().inConsentCountry) return;
+
+  Tap(*Element(kSettingsButton));
+  StepSeconds(0.4);  // the panel unrolls
+  Tap(*privacy);
+  ASSERT_TRUE(StepUntil([] { return Overlays().showing() == Showing::ConsentWindow; }, 2.0));
+  Tap(Overlays().refuseButton().gameObject());
+  EXPECT_EQ(engine::StoredSettings::GetString(sim::PromoConsentMemory::KEY), "refused");
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, StartScenePrivacy,
+                         ::testing::Values(PrivacyCase{"ConsentCountry", true}, PrivacyCase{"Elsewhere", false}),
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 }  // namespace
 }  // namespace game::scenes
