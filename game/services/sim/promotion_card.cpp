@@ -51,7 +51,8 @@ constexpr Color kMoon{0.98f, 0.95f, 0.8f, 1.0f};
 constexpr Color kRiver{0.16f, 0.3f, 0.5f, 1.0f};
 constexpr Color kRiverLight{0.3f, 0.48f, 0.68f, 1.0f};
 constexpr Color kLantern{1.0f, 0.62f, 0.22f, 1.0f};
-constexpr Color kLanternGlow{1.0f, 0.8f, 0.45f, 0.35f};
+constexpr Color kLanternGlow{1.0f, 0.85f, 0.4f, 0.3f};
+constexpr Color kStar{1.0f, 1.0f, 0.9f, 0.85f};
 constexpr Color kLanternCap{0.45f, 0.2f, 0.12f, 1.0f};
 
 // ---- Artwork, in pixels ------------------------------------------------------------
@@ -70,6 +71,10 @@ std::shared_ptr<const engine::Sprite> LanternDriftPicture() {
   painter.Fill(frame, kNight);
   painter.Fill([&](const Vector2& p) { return shape::Intersect(frame(p), p.y - h * 0.62f); }, kDusk);
   painter.Fill([&](const Vector2& p) { return shape::Circle(p, {w * 0.72f, h * 0.72f}, h * 0.15f); }, kMoon);
+  const std::array<Vector2, 6> stars{{{0.1f, 0.9f}, {0.24f, 0.78f}, {0.36f, 0.93f}, {0.5f, 0.82f},
+                                      {0.9f, 0.92f}, {0.16f, 0.68f}}};
+  for (const Vector2& star : stars)
+    painter.Fill([&](const Vector2& p) { return shape::Circle(p, {w * star.x, h * star.y}, 2.5f); }, kStar);
   const auto river = [&](const Vector2& p) { return shape::Intersect(frame(p), p.y - h * 0.36f); };
   painter.Fill(river, kRiver);
   for (const float y : {0.12f, 0.22f, 0.3f})
@@ -85,7 +90,8 @@ std::shared_ptr<const engine::Sprite> LanternDriftPicture() {
                                          {{w * 0.86f, h * 0.18f}, 32.0f}}};
   for (const Lantern& lantern : lanterns) {
     const float s = lantern.size;
-    painter.Fill([&](const Vector2& p) { return shape::Circle(p, lantern.at, s * 1.1f); }, kLanternGlow);
+    for (const float reach : {1.3f, 1.0f, 0.75f})
+      painter.Fill([&](const Vector2& p) { return shape::Circle(p, lantern.at, s * reach); }, kLanternGlow);
     painter.Fill(
         [&](const Vector2& p) { return shape::RoundedBox(p, lantern.at, {s * 0.42f, s * 0.55f}, s * 0.3f); },
         kLantern);
