@@ -1,6 +1,7 @@
 #include "game/services/sim/simulated_ad_network.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -60,14 +61,16 @@ void SimulatedAdNetwork::Schedule(double delay, std::function<void()> give) {
 void SimulatedAdNetwork::Update() {
   const double now = Now();
   const std::int64_t frame = engine::Time::frameCount();
-  std::vector<Answer> due;
-  std::vector<Answer> waiting;
-  for (Answer& answer : answers_)
-    (answer.due <= now && answer.madeOnFrame < frame ? due : waiting).push_back(std::move(answer));
-  answers_ = std::move(waiting);
-  // Those due by the same time go in the order they were made.
-  std::stable_sort(due.begin(), due.end(), [](const Answer& a, const Answer& b) { return a.due < b.due; });
-  for (const Answer& answer : due) answer.give();
+  const auto isDue = [now, frame](const Answer& answer) { return answer.due <= now && answer.madeOnFrame < frame; };
+  // A frame with nothing due allocates nothing.
+  if (std::any_of(answers_.begin(), answers_.end(), isDue)) {
+    const auto firstWaiting = std::stable_partition(answers_.begin(), answers_.end(), isDue);
+    std::vector<Answer> due(std::make_move_iterator(answers_.begin()), std::make_move_iterator(firstWaiting));
+    answers_.erase(answers_.begin(), firstWaiting);
+    // Those due by the same time go in the order they were made.
+    std::stable_sort(due.begin(), due.end(), [](const Answer& a, const Answer& b) { return a.due < b.due; });
+    for (const Answer& answer : due) answer.give();
+  }
 
   interstitial_->Tick(now);
   if (video_->showing()) {

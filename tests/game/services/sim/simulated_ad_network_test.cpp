@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -123,6 +124,41 @@ TEST_F(SimulatedAdNetworkTest, ALoadAnswersAfterTheLatencyOfRealTimeAndNeverInsi
   StepSeconds(0.1);
   ASSERT_EQ(Events(), std::vector<std::string>{"interstitial load failed"});
   EXPECT_GE(heard[0].time - asked, 0.5 - 1e-9);
+}
+
+// Asks for an interstitial in every other Update of its own, which runs
+// before the network's when it was made first, as the game's ads manager's may.
+class LoadsInItsUpdate : public engine::Behaviour {
+ public:
+  AdNetworkSdk* network = nullptr;
+  std::vector<std::int64_t> askedOnFrames;
+
+ protected:
+  void Update() override {
+    if (network == nullptr || (asks_++ % 2) != 0) return;
+    askedOnFrames.push_back(engine::Time::frameCount());
+    network->LoadInterstitial();
+  }
+
+ private:
+  int asks_ = 0;
+};
+
+TEST_F(SimulatedAdNetworkTest, WithNoLatencyAnAnswerStillComesOnTheFrameAfterTheCall) {
+  AdNetworkSettings settings = Quick();
+  settings.interstitialFillRate = 0.0;
+  LoadsInItsUpdate* asker = nullptr;
+  LoadTestScene([&](engine::Scene&) {
+    asker = &engine::GameObject::Create("Asker").AddComponent<LoadsInItsUpdate>();
+    network = &SimulatedAdNetwork::Create(settings);
+  });
+  network->SetListeners(Recording());
+  network->Init("key", kAllUnits);
+  asker->network = network;
+  Step(6);
+  ASSERT_EQ(heard.size(), 3u);
+  for (std::size_t i = 0; i < heard.size(); ++i)
+    EXPECT_EQ(heard[i].frame, asker->askedOnFrames[i] + 1) << "load " << i << " was answered in the frame that asked";
 }
 
 TEST_F(SimulatedAdNetworkTest, ALoadAskedForByAListenerIsAnsweredOnALaterFrameEvenWithNoLatency) {
