@@ -7,6 +7,7 @@
 //                                            (with --autoplay N, a moment of the bot's play)
 //   kagee --autoplay N [--headless]          a bot plays N figures through touches and
 //                                            prints one line per figure and a summary
+//   kagee --no-ads                           plays without ads: the ad network never fills
 //
 // On a machine with no display the window cannot open: the game says so and
 // runs headless instead, where a bot plays a few figures unless the player
@@ -51,9 +52,9 @@
 #include "engine/settings/stored_settings.h"
 #include "game/persistence/stats_manager.h"
 #include "game/scenes/autoplay_bot.h"
+#include "game/scenes/autoplay_overlay_answerer.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/scene_names.h"
-#include "game/services/sim/threaded_promo_plugin.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ struct Options {
   fs::path screenshot;
   double screenshotAt = 0.0;
   int autoplayFigures = 0;  // 0: a player plays
+  bool noAds = false;
 };
 
 // The options of the command line; nothing, with the status to exit with,
@@ -92,6 +94,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitStatus) {
   app.add_option("--autoplay", options.autoplayFigures,
                  "A bot plays this many figures through touches, then the game exits")
       ->check(CLI::PositiveNumber);
+  app.add_flag("--no-ads", options.noAds, "Play without ads (the ad network never fills)");
   screenshot->needs(at)->excludes(headless);
   at->needs(screenshot);
   try {
@@ -232,6 +235,15 @@ void PrintFigure(const game::scenes::AutoplayBot::FigureResult& r) {
 }
 
 // One line for the run; false when some figure asked for was not solved.
+// What the bot met over the game besides the figures.
+void PrintOverlaysAnswered(const game::scenes::AutoplayOverlayAnswerer& answerer) {
+  std::printf(
+      "autoplay: %d consent window(s) answered, %d promotion card(s) closed, %d interstitial(s) closed, "
+      "%d rewarded video(s) watched\n",
+      answerer.consentsAnswered(), answerer.promotionsClosed(), answerer.interstitialsClosed(),
+      answerer.videosWatched());
+}
+
 bool PrintSummary(const game::scenes::AutoplayBot* bot, int asked) {
   if (bot == nullptr) {
     std::printf("autoplay: the game never reached its scene; 0 of %d figures played\n", asked);
@@ -318,14 +330,17 @@ int main(int argc, char** argv) {
     engine::Haptics::device(std::make_shared<engine::SdlRumbleDevice>());
   }
 
+  if (options->noAds) assets->services.ads.enabled = false;
   const bool autoplay = autoplayFigures > 0;
+  game::scenes::AutoplayOverlayAnswerer* answerer =
+      autoplay ? &game::scenes::AutoplayOverlayAnswerer::Create() : nullptr;
   game::scenes::RegisterScenes(
       *assets,
       [&] {
         if (!autoplay) return;
         game::scenes::AutoplayBot::Create(autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
       },
-      game::sim::PromoPluginSettings{});
+      assets->services.promotion);
   engine::SceneManager::LoadScene(game::scenes::kStartScene);
   const auto botDone = [&] {
     const game::scenes::AutoplayBot* bot = game::scenes::AutoplayBot::instance();
@@ -360,6 +375,7 @@ int main(int argc, char** argv) {
     if (const game::StatsManager* stats = game::StatsManager::instance())
       engine::log::Info("Coins: {0}", stats->currency());
   // A screenshot of the bot's play ends before its figures do: it has no summary.
+  if (answerer != nullptr && !screenshot) PrintOverlaysAnswered(*answerer);
   if (autoplay && !screenshot && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures))
     exitStatus = 1;
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game

@@ -18,6 +18,7 @@
 #include "game/hands/hand_character.h"
 #include "game/hands/hands.h"
 #include "game/persistence/stats_manager.h"
+#include "game/scenes/autoplay_overlay_answerer.h"
 #include "game/screens/finish_screen.h"
 
 namespace game::scenes {
@@ -105,6 +106,8 @@ engine::Routine AutoplayBot::PlayFigure() {
       const std::optional<Circle> next = FirstCircleNotIn(dragged);
       if (!next) break;
       dragged.push_back(next->controller);
+      // An ad over the game takes every touch: the drag waits until it has gone.
+      co_await engine::WaitUntil([] { return !AutoplayOverlayAnswerer::OverlayUp(); });
       co_await Drag(*next->controller, next->goal);
       co_await engine::WaitForSeconds(kReleaseCheckWait);
     }

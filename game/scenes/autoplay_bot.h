@@ -6,7 +6,9 @@
 // and is dragged in its turn); when the figure is finished it waits for the
 // finish screen to take the claim and taps its claim button (a press and a
 // release at the button's screen point). It reports each figure as the next
-// one begins, so the coins of the claim are counted.
+// one begins, so the coins of the claim are counted. While an ad or the
+// publisher's window is up over the game it waits, and leaves the overlay to
+// AutoplayOverlayAnswerer.
 //
 // It stands in the game scene beside the game manager, made with the scene's
 // other objects. A figure it cannot solve in a few rounds of drags ends the run.
