@@ -6,6 +6,9 @@
 // Goals (median, Release), printed beside each figure:
 //   a frame with the player looking at the figure     ≤ 1 ms
 //   a frame while a circle is dragged                 ≤ 0.5 ms
+//   the outside services (analytics, remote configs, attribution, the social
+//   platform, the ads and their stand-ins) add at most 5 % to a frame: the
+//   "WithoutServices" frame of the same run is the one to compare with.
 // Dragging moves a finger and so the shadow every frame: the comparer's
 // exact low-resolution render and the small one of the target frame are
 // rendered again (the wall's shadow is cast by the GPU, not here).
@@ -53,14 +56,16 @@ void Step(double seconds) {
     engine::Runtime::Step(kFrameTime);
 }
 
-// The game from its start scene to the first figure in play, circles in.
+// The game from its start scene to the first figure in play, circles in;
+// with its outside services, or without any.
 class PrimedGame {
  public:
-  PrimedGame() {
+  explicit PrimedGame(bool services = true) {
     engine::Runtime::Reset();
     std::string error;
     assets_ = GameSceneAssets::Load({KAGEE_SCENES_DIR, KAGEE_BAKED_CONTENT}, error);
     if (!assets_) throw std::runtime_error("the game's assets do not load: " + error);
+    assets_->services.reached = services;
     RegisterScenes(*assets_);
     engine::SceneManager::LoadScene(kStartScene);
     for (int frame = 0; frame < 600 && !InGame(); ++frame) engine::Runtime::Step(kFrameTime);
@@ -94,6 +99,16 @@ void BM_GameSceneFrame_FigureInPlay(benchmark::State& state) {
   state.SetLabel("goal <= 1000 us");
 }
 BENCHMARK(BM_GameSceneFrame_FigureInPlay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GameSceneFrame_FigureInPlayWithoutServices(benchmark::State& state) {
+  const PrimedGame game(false);
+  for (auto _ : state) engine::Runtime::Step(kFrameTime);
+  state.SetLabel("FigureInPlay must stay within 5 % of this");
+}
+BENCHMARK(BM_GameSceneFrame_FigureInPlayWithoutServices)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The player holds a circle and draws small rings with it: the finger, and
 // so the shadow, moves every frame.

@@ -92,7 +92,7 @@ void BuildSky(const GameSceneSettings& settings) {
 
 void BuildGameScene(GameSceneAssets& assets) {
   BuildManagers(assets);
-  BuildGameServices(assets);
+  if (assets.services.reached) BuildGameServices(assets);
   BuildGameSound(assets);
   BuildMainCamera();
   engine::ShadowCamera& shadowCamera = BuildShadow(assets);

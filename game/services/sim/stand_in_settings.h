@@ -33,6 +33,10 @@
 namespace game::sim {
 
 struct StandInSettings {
+  // Not a setting of the file: false builds the game scene without any of
+  // its outside services, stand-ins and managers alike (the frame benchmark
+  // weighs them against the frame without them).
+  bool reached = true;
   double remoteConfigsDelay = JsonLinesAnalytics::DEFAULT_REMOTE_CONFIGS_DELAY;
   PromoPluginSettings promotion;
   AdNetworkSettings ads;
