@@ -31,9 +31,10 @@ const std::array<AdCreative, 4> kCreatives = {{
      Color{0.15f, 0.55f, 0.3f, 1.0f}, Color{0.2f, 0.2f, 0.15f, 1.0f}, AdCreative::Emblem::SodaCan},
 }};
 
-// Each emblem is laid out on a 16 x 16 grid of `u` pixels.
+// Each emblem is laid out on a 16 x 16 grid of `u` pixels, its main shape in
+// the advert's accent.
 
-void PaintMarble(SpritePainter& painter, float u) {
+void PaintMarble(SpritePainter& painter, float u, const Color& accent) {
   painter.Fill(
       [u](const Vector2& p) {
         const float a = shape::Stadium(p, {1.0f * u, 4.0f * u}, {6.0f * u, 2.6f * u}, 0.7f * u);
@@ -42,13 +43,12 @@ void PaintMarble(SpritePainter& painter, float u) {
         return shape::Union(shape::Union(a, b), c);
       },
       kWhite);
-  painter.Fill([u](const Vector2& p) { return shape::Circle(p, {8.0f * u, 8.6f * u}, 4.2f * u); },
-               Color{1.0f, 0.45f, 0.35f, 1.0f});
+  painter.Fill([u](const Vector2& p) { return shape::Circle(p, {8.0f * u, 8.6f * u}, 4.2f * u); }, accent);
   painter.Fill([u](const Vector2& p) { return shape::Circle(p, {6.6f * u, 10.2f * u}, 1.2f * u); },
                Color{1.0f, 0.85f, 0.8f, 1.0f});
 }
 
-void PaintPaperBoat(SpritePainter& painter, float u) {
+void PaintPaperBoat(SpritePainter& painter, float u, const Color& accent) {
   const std::vector<Vector2> hull{{1.5f * u, 6.0f * u}, {14.5f * u, 6.0f * u}, {11.8f * u, 2.8f * u}, {4.2f * u, 2.8f * u}};
   const std::vector<Vector2> mainSail{{8.4f * u, 6.6f * u}, {8.4f * u, 14.5f * u}, {13.2f * u, 6.6f * u}};
   const std::vector<Vector2> foreSail{{7.6f * u, 6.6f * u}, {7.6f * u, 12.0f * u}, {3.8f * u, 6.6f * u}};
@@ -64,11 +64,10 @@ void PaintPaperBoat(SpritePainter& painter, float u) {
         waves = shape::Union(waves, shape::Stadium(p, {6.2f * u, 1.4f * u}, {10.0f * u, 1.4f * u}, 0.5f * u));
         return shape::Union(waves, shape::Stadium(p, {11.6f * u, 1.4f * u}, {15.2f * u, 1.4f * u}, 0.5f * u));
       },
-      Color{0.1f, 0.2f, 0.45f, 1.0f});
+      accent);
 }
 
-void PaintLamp(SpritePainter& painter, float u) {
-  const Color gold{1.0f, 0.8f, 0.25f, 1.0f};
+void PaintLamp(SpritePainter& painter, float u, const Color& accent) {
   const Vector2 bulb(8.0f * u, 9.6f * u);
   painter.Fill(
       [&](const Vector2& p) {
@@ -81,7 +80,7 @@ void PaintLamp(SpritePainter& painter, float u) {
         }
         return rays;
       },
-      gold);
+      accent);
   painter.Fill(
       [u](const Vector2& p) {
         const float neck = shape::RoundedBox(p, {8.0f * u, 4.6f * u}, {1.9f * u, 1.1f * u}, 0.4f * u);
@@ -90,9 +89,9 @@ void PaintLamp(SpritePainter& painter, float u) {
       Color{0.75f, 0.75f, 0.8f, 1.0f});
 }
 
-void PaintSodaCan(SpritePainter& painter, float u) {
+void PaintSodaCan(SpritePainter& painter, float u, const Color& accent) {
   painter.Fill([u](const Vector2& p) { return shape::RoundedBox(p, {7.0f * u, 7.4f * u}, {3.6f * u, 5.8f * u}, 1.0f * u); },
-               Color{0.15f, 0.55f, 0.3f, 1.0f});
+               accent);
   painter.Fill([u](const Vector2& p) { return shape::RoundedBox(p, {7.0f * u, 7.8f * u}, {3.6f * u, 1.9f * u}, 0.2f * u); },
                kWhite);
   painter.Fill([u](const Vector2& p) { return shape::Circle(p, {7.0f * u, 7.8f * u}, 1.4f * u); },
@@ -108,14 +107,14 @@ void PaintSodaCan(SpritePainter& painter, float u) {
       kWhite);
 }
 
-std::shared_ptr<const engine::Sprite> PaintEmblem(const AdCreative& creative, int size) {
-  SpritePainter painter(fmt::format("AdEmblem{0}{1}", creative.brand, size), size, size);
+std::shared_ptr<const engine::Sprite> PaintEmblem(const AdCreative& creative, const std::string& name, int size) {
+  SpritePainter painter(name, size, size);
   const float u = size / 16.0f;
   switch (creative.emblem) {
-    case AdCreative::Emblem::Marble: PaintMarble(painter, u); break;
-    case AdCreative::Emblem::PaperBoat: PaintPaperBoat(painter, u); break;
-    case AdCreative::Emblem::Lamp: PaintLamp(painter, u); break;
-    case AdCreative::Emblem::SodaCan: PaintSodaCan(painter, u); break;
+    case AdCreative::Emblem::Marble: PaintMarble(painter, u, creative.accent); break;
+    case AdCreative::Emblem::PaperBoat: PaintPaperBoat(painter, u, creative.accent); break;
+    case AdCreative::Emblem::Lamp: PaintLamp(painter, u, creative.accent); break;
+    case AdCreative::Emblem::SodaCan: PaintSodaCan(painter, u, creative.accent); break;
   }
   return painter.Finish();
 }
@@ -126,9 +125,10 @@ std::span<const AdCreative> AdCreative::All() { return kCreatives; }
 
 std::shared_ptr<const engine::Sprite> AdCreative::EmblemSprite(int size) const {
   const AdCreative creative = *this;
+  std::string name = fmt::format("AdEmblem{0}{1}", brand, size);
   return std::make_shared<const engine::Sprite>(engine::Sprite::MadeWhenNeeded(
-      fmt::format("AdEmblem{0}{1}", brand, size), [creative, size]() -> std::shared_ptr<const engine::Texture2D> {
-        const std::shared_ptr<const engine::Sprite> painted = PaintEmblem(creative, size);
+      name, [creative, name, size]() -> std::shared_ptr<const engine::Texture2D> {
+        const std::shared_ptr<const engine::Sprite> painted = PaintEmblem(creative, name, size);
         // The texture lives as long as the painted sprite it belongs to.
         return std::shared_ptr<const engine::Texture2D>(painted, painted->texture());
       }));

@@ -2,8 +2,10 @@
 // does and showing its ads in the game window, on a canvas of its own above
 // the game's (SORTING_ORDER).
 //
-// Every answer comes `latency` seconds of real time after the call that asked
-// for it, and always on a later frame, never inside the call:
+// A load or a show is answered `latency` seconds of real time after the call,
+// a close on the frame after the player's tap: always on a later frame than
+// the call or tap that caused it, never inside it. A load before Init, or of
+// an ad unit Init did not name, fails.
 //   LoadInterstitial      fills with interstitialFillRate (ready, with no
 //                         event) or fails (interstitialLoadFailed);
 //   ShowInterstitial      with one ready: the overlay comes up with
