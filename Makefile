@@ -27,7 +27,7 @@ test-asan: deps
 
 # The tests that run work on several threads, under ThreadSanitizer: only
 # the game's test program is built for it.
-TSAN_TESTS ?= MainThreadExecuter|ThreadedPromoPlugin
+TSAN_TESTS ?= MainThreadExecuter|ThreadedPromoPlugin|PromoOverlays
 test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan
