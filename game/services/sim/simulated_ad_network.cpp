@@ -175,6 +175,7 @@ void SimulatedAdNetwork::ShowInterstitial() {
   const AdCreative& creative = NextCreative();
   Schedule(settings_.latency, [this, &creative] {
     interstitial_->Show(creative, Now());
+    engine::log::Info("AdNetwork: interstitial shown, an advert for {0}", creative.brand);
     Notify(&Listeners::interstitialShown);
   });
 }
@@ -183,6 +184,7 @@ void SimulatedAdNetwork::CloseInterstitial() {
   if (!interstitial_->canClose()) return;
   interstitial_->Hide();
   adUnderWay_ = Showing::None;
+  engine::log::Info("AdNetwork: interstitial closed");
   Schedule(0.0, [this] { Notify(&Listeners::interstitialClosed); });
 }
 
@@ -217,6 +219,7 @@ void SimulatedAdNetwork::ShowRewardedVideo() {
   const AdCreative& creative = NextCreative();
   Schedule(settings_.latency, [this, &creative] {
     video_->Show(creative, Now());
+    engine::log::Info("AdNetwork: rewarded video opened, an advert for {0}", creative.brand);
     Notify(&Listeners::rewardedVideoOpened);
   });
 }
@@ -233,6 +236,7 @@ void SimulatedAdNetwork::CloseRewardedVideo() {
   CheckVideoEnd(Now());
   video_->Hide();
   adUnderWay_ = Showing::None;
+  engine::log::Info("AdNetwork: rewarded video closed {0}", videoEnded_ ? "after its end" : "before its end, unrewarded");
   Schedule(0.0, [this] { Notify(&Listeners::rewardedVideoClosed); });
   if (videoEnded_ && settings_.rewardOrder == AdNetworkSettings::RewardOrder::CloseThenReward)
     Schedule(settings_.lateRewardDelay, [this] { Notify(&Listeners::rewardedVideoRewarded); });
