@@ -76,8 +76,8 @@ class StartSceneTest : public engine::testing::EngineTest {
     return done();
   }
   // A finger's tap at the middle of `object`, as a player's.
-  void Tap(const engine::GameObject& object) {
-    const auto corners = engine::RectTransform::Of(const_cast<engine::GameObject&>(object)).GetWorldCorners();
+  void Tap(engine::GameObject& object) {
+    const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
     Press(0, engine::Vector2((corners[0] + corners[2]) * 0.5f));
     Step();
     Release(0);
