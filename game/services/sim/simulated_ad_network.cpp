@@ -284,25 +284,19 @@ void SimulatedAdNetwork::HideBannerStrip() {
 // What the player sees
 // ============================================================================
 
-SimulatedAdNetwork::Showing SimulatedAdNetwork::showing() const {
-  if (interstitial_ != nullptr && interstitial_->showing()) return Showing::Interstitial;
-  if (video_ != nullptr && video_->showing()) return Showing::RewardedVideo;
-  return Showing::None;
-}
-
 bool SimulatedAdNetwork::canClose() const {
-  switch (showing()) {
+  switch (adUnderWay_) {
     case Showing::Interstitial: return interstitial_->canClose();
-    case Showing::RewardedVideo: return true;
+    case Showing::RewardedVideo: return video_->showing();
     case Showing::None: break;
   }
   return false;
 }
 
-bool SimulatedAdNetwork::videoWatchedToEnd() const { return showing() == Showing::RewardedVideo && videoEnded_; }
+bool SimulatedAdNetwork::videoWatchedToEnd() const { return adUnderWay_ == Showing::RewardedVideo && videoEnded_; }
 
 engine::Button* SimulatedAdNetwork::closeButton() const {
-  switch (showing()) {
+  switch (adUnderWay_) {
     case Showing::Interstitial: return &interstitial_->closeButton();
     case Showing::RewardedVideo: return &video_->closeButton();
     case Showing::None: break;

@@ -91,12 +91,15 @@ class SimulatedAdNetwork : public engine::Behaviour, public AdNetworkSdk {
   void DestroyBanner() override;
 
   // ---- What the player sees (the autoplay bot plays by these) ----
-  Showing showing() const;
-  // The close button of the ad up now can be pressed.
+  // The ad being shown: from the show the network took (its overlay comes
+  // up `latency` later) until the player closes it. Another show fails
+  // meanwhile.
+  Showing showing() const { return adUnderWay_; }
+  // The close button of the ad being shown is up and can be pressed.
   bool canClose() const;
-  // The rewarded video up now has run to its end.
+  // The rewarded video being shown has run to its end.
   bool videoWatchedToEnd() const;
-  // The close button of the ad up now; nullptr when none is up.
+  // The close button of the ad being shown; nullptr when none is.
   engine::Button* closeButton() const;
   bool bannerShowing() const;
 
@@ -157,7 +160,6 @@ class SimulatedAdNetwork : public engine::Behaviour, public AdNetworkSdk {
   int bannerGeneration_ = 0;
 
   std::vector<std::string> adUnits_;
-  // The ad asked for and not yet closed (its overlay may not be up yet).
   Showing adUnderWay_ = Showing::None;
   bool videoEnded_ = false;
   std::size_t nextCreative_ = 0;

@@ -268,6 +268,26 @@ TEST_F(SimulatedAdNetworkTest, AnInterstitialIsShownThenClosableOnlyAfterItsDela
   EXPECT_EQ(Events(), (std::vector<std::string>{"interstitial shown", "interstitial closed"}));
 }
 
+TEST_F(SimulatedAdNetworkTest, AnAdCountsAsShowingFromTheShowItTookThoughItsOverlayComesUpOnlyAfterTheLatency) {
+  AdNetworkSettings settings = Quick();
+  settings.latency = 0.5;
+  Start(settings);
+  network->LoadInterstitial();
+  StepSeconds(0.6);
+  ASSERT_TRUE(network->IsInterstitialReady());
+  network->ShowInterstitial();
+  EXPECT_EQ(network->showing(), Showing::Interstitial);
+  EXPECT_FALSE(network->canClose());
+
+  // A video asked for meanwhile fails, and the interstitial comes up as it would.
+  network->ShowRewardedVideo();
+  StepSeconds(0.6);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"interstitial shown", "video show failed"}));
+  EXPECT_EQ(network->showing(), Showing::Interstitial);
+  StepSeconds(settings.interstitialCloseDelay);
+  EXPECT_TRUE(network->canClose());
+}
+
 TEST_F(SimulatedAdNetworkTest, AShowWithNothingReadyShowsNothingAndLosesNothing) {
   Start(Quick());
   network->ShowInterstitial();
