@@ -96,23 +96,26 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawWorld() {
+  const std::vector<WallSurface*> walls = FindObjectsOfType<WallSurface>();
+  const std::vector<CapsulePass::Instance> capsules = CollectCapsules();
+  // Those below a canvas are drawn with it.
+  std::vector<const ParticleSystem*> systems;
+  for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
+    if (system->isActiveAndEnabled() && system->GetComponentInParent<Canvas>() == nullptr) systems.push_back(system);
   const Camera* camera = Camera::main();
   if (camera == nullptr) {
-    if (!warnedNoCamera_) log::Warning("Renderer: there is no main camera; only the sky is drawn");
-    warnedNoCamera_ = true;
+    // A scene of canvases alone (the splash screen, say) needs no camera.
+    const bool worldToDraw = !walls.empty() || !capsules.empty() || !systems.empty();
+    if (worldToDraw && !warnedNoCamera_) log::Warning("Renderer: there is no main camera; only the sky is drawn");
+    warnedNoCamera_ = worldToDraw;
     return;
   }
   warnedNoCamera_ = false;
   const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-  const std::vector<WallSurface*> walls = FindObjectsOfType<WallSurface>();
   for (const WallSurface* wall : walls) wall_->Draw(*wall, viewProjection, *textures_);
-  const std::vector<CapsulePass::Instance> capsules = CollectCapsules();
   capsules_->Draw(capsules, viewProjection, LightPosition(walls, *camera));
-  // Those below a canvas are drawn with it.
   const ParticlePass::View facing = ParticlePass::Facing(*camera);
-  for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
-    if (system->isActiveAndEnabled() && system->GetComponentInParent<Canvas>() == nullptr)
-      particles_->Draw(*system, facing, *textures_);
+  for (const ParticleSystem* system : systems) particles_->Draw(*system, facing, *textures_);
 }
 
 Texture2D Renderer::ReadPixels(std::string name) const {

@@ -239,5 +239,12 @@ TEST_F(RendererTest, WithoutAMainCameraDrawsTheSkyAndSaysSoOnce) {
   EXPECT_EQ(log.Count("no main camera"), 1);
 }
 
+TEST_F(RendererTest, AWorldWithNothingToDrawNeedsNoCamera) {
+  GameObject::Create("Sky").AddComponent<SkyGradient>().topColor = kSkyTop;
+  RenderFrame();
+  RenderFrame();
+  EXPECT_EQ(log.Count("no main camera"), 0) << "a screen of canvases alone, as the splash is, wants no camera";
+}
+
 }  // namespace
 }  // namespace engine
