@@ -41,18 +41,45 @@ std::shared_ptr<const Sprite> SpriteFactory::RoundedRect(int width, int height, 
   return painter.Finish();
 }
 
-std::shared_ptr<const Sprite> SpriteFactory::Star(int size, int points, float innerRatio) {
-  SpritePainter painter(fmt::format("Star{0}", size), size, size);
+namespace {
+
+// A star's corners, centred on its height: its lower points stand above the
+// bottom edge.
+std::vector<Vector2> CentredStarCorners(int size, int points, float innerRatio, const char* caller) {
   if (points < 3 || !(innerRatio > 0.0f && innerRatio < 1.0f)) {
-    throw std::invalid_argument(fmt::format(
-        "SpriteFactory::Star: needs at least 3 points and an inner ratio in (0, 1), got {0} and {1}", points, innerRatio));
+    throw std::invalid_argument(fmt::format("SpriteFactory::{0}: needs at least 3 points and an inner ratio in (0, 1), "
+                                            "got {1} and {2}",
+                                            caller, points, innerRatio));
   }
   const float outer = size * 0.5f - 1.0f;
-  // A star's lower points stand above the bottom edge: centre it on its height.
   const float lowest = outer * static_cast<float>(std::cos(std::numbers::pi / points));
   const Vector2 centre(size * 0.5f, size * 0.5f - (outer - lowest) * 0.5f);
-  const std::vector<Vector2> corners = shape::StarCorners(centre, outer, outer * innerRatio, points);
+  return shape::StarCorners(centre, outer, outer * innerRatio, points);
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> SpriteFactory::Star(int size, int points, float innerRatio) {
+  SpritePainter painter(fmt::format("Star{0}", size), size, size);
+  const std::vector<Vector2> corners = CentredStarCorners(size, points, innerRatio, "Star");
   painter.Fill([&](const Vector2& p) { return shape::Polygon(p, corners); }, Color::white);
+  return painter.Finish();
+}
+
+std::shared_ptr<const Sprite> SpriteFactory::StarOutline(int size, float thickness, int points, float innerRatio) {
+  SpritePainter painter(fmt::format("StarOutline{0}", size), size, size);
+  if (!(thickness > 0.0f && thickness <= 0.25f))
+    throw std::invalid_argument(
+        fmt::format("SpriteFactory::StarOutline: thickness must be in (0, 0.25], got {0}", thickness));
+  const std::vector<Vector2> corners = CentredStarCorners(size, points, innerRatio, "StarOutline");
+  // Inside the star, no deeper than the band.
+  const float band = thickness * static_cast<float>(size);
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float d = shape::Polygon(p, corners);
+        return std::max(d, -band - d);
+      },
+      Color::white);
   return painter.Finish();
 }
 

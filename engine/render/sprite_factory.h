@@ -21,6 +21,10 @@ class SpriteFactory {
   static std::shared_ptr<const Sprite> RoundedRect(int width, int height, float cornerRadius);
   // At least 3 points; the inner corners at `innerRatio` (in (0, 1)) of the outer ones.
   static std::shared_ptr<const Sprite> Star(int size, int points = 5, float innerRatio = 0.45f);
+  // The same star's outline, a band `thickness` of the size wide (in (0, 0.25]):
+  // the empty place of a star still to earn.
+  static std::shared_ptr<const Sprite> StarOutline(int size, float thickness, int points = 5,
+                                                   float innerRatio = 0.45f);
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ TEST(SpriteFactoryTest, ShapesCoverWhereTheyShouldAndNothingElse) {
       {"rounded rectangle", SpriteFactory::RoundedRect(100, 40, 12.0f),
        {{0.5f, 0.5f, true}, {0.05f, 0.5f, true}, {0.005f, 0.01f, false}}},
       {"star", SpriteFactory::Star(64), {{0.5f, 0.5f, true}, {0.5f, 0.8f, true}, {0.2f, 0.85f, false}}},
+      // Its tip's edge is drawn, its middle and the outside are not.
+      {"star outline", SpriteFactory::StarOutline(64, 0.06f),
+       {{0.5f, 0.5f, false}, {0.5f, 0.9f, true}, {0.2f, 0.85f, false}}},
   });
 }
 
@@ -54,6 +57,8 @@ TEST(SpriteFactoryTest, RefusesSizesWithoutPixelsAndBadProportions) {
   EXPECT_THROW(SpriteFactory::Ring(32, 0.7f), std::invalid_argument);
   EXPECT_THROW(SpriteFactory::Star(32, 2), std::invalid_argument);
   EXPECT_THROW(SpriteFactory::Star(32, 5, 1.0f), std::invalid_argument);
+  EXPECT_THROW(SpriteFactory::StarOutline(32, 0.0f), std::invalid_argument);
+  EXPECT_THROW(SpriteFactory::StarOutline(32, 0.3f), std::invalid_argument);
   try {
     SpriteFactory::RoundedRect(0, 12, 2.0f);
     FAIL() << "a rectangle of no pixels was made";
