@@ -50,44 +50,43 @@ Color WithAlpha(Color color, float alpha) {
 
 }  // namespace
 
-AdPoster::AdPoster(GameObject& object) {
+AdPoster::AdPoster(GameObject& object, const AdCreative& creative) {
   scenes::StretchOverParent(object);
   // The hit target that keeps every touch on the advert.
-  background_ = &AddPicture(object, nullptr, Color::white);
-  background_->raycastTarget = true;
+  AddPicture(object, nullptr, creative.background).raycastTarget = true;
 
   const auto disc = engine::SpriteFactory::Disc(kDiscPixels);
   GameObject& upper = CreateElement("Upper Disc", object.transform());
   PinTo(upper, Vector2(0.0f, 1.0f), upperDiscRest(), Vector2(kUpperDiscSize));
-  upperDiscImage_ = &AddPicture(upper, disc, Color::white);
+  AddPicture(upper, disc, WithAlpha(creative.accent, kUpperDiscAlpha));
   upperDisc_ = &engine::RectTransform::Of(upper);
   GameObject& lower = CreateElement("Lower Disc", object.transform());
   PinTo(lower, Vector2(1.0f, 0.0f), lowerDiscRest(), Vector2(kLowerDiscSize));
-  lowerDiscImage_ = &AddPicture(lower, disc, Color::white);
+  AddPicture(lower, disc, WithAlpha(creative.accent, kLowerDiscAlpha));
   lowerDisc_ = &engine::RectTransform::Of(lower);
 
   GameObject& emblem = CreateElement("Emblem", object.transform());
   PinTo(emblem, Vector2(0.5f), Vector2(0.0f, EMBLEM_RAISE), Vector2(kEmblemSize));
-  emblemImage_ = &AddPicture(emblem, nullptr, Color::white);
-  emblemImage_->preserveAspect = true;
-  emblemRect_ = &engine::RectTransform::Of(emblem);
+  AddPicture(emblem, creative.EmblemSprite(kEmblemPixels), Color::white).preserveAspect = true;
+  emblem_ = &engine::RectTransform::Of(emblem);
 
   GameObject& brand = CreateElement("Brand", object.transform());
   PinTo(brand, Vector2(0.5f), kBrandPlace, kBrandSize);
-  brand_ = &AddLabel(brand, "", kBrandFontSize, engine::TextAnchor::MiddleCenter, Color::white);
+  AddLabel(brand, creative.brand, kBrandFontSize, engine::TextAnchor::MiddleCenter, creative.ink);
   GameObject& headline = CreateElement("Headline", object.transform());
   PinTo(headline, Vector2(0.5f), kHeadlinePlace, kHeadlineSize);
-  headline_ = &AddLabel(headline, "", kHeadlineFontSize, engine::TextAnchor::MiddleCenter, Color::white);
+  AddLabel(headline, creative.headline, kHeadlineFontSize, engine::TextAnchor::MiddleCenter,
+           WithAlpha(creative.ink, kHeadlineAlpha));
 
   GameObject& action = CreateElement("Call To Action", object.transform());
   PinTo(action, Vector2(0.5f), kActionPlace, kActionSize);
-  action_ = &AddPicture(action,
-                        engine::SpriteFactory::RoundedRect(static_cast<int>(kActionSize.x),
-                                                           static_cast<int>(kActionSize.y), kActionCornerPixels),
-                        Color::white);
+  AddPicture(action,
+             engine::SpriteFactory::RoundedRect(static_cast<int>(kActionSize.x), static_cast<int>(kActionSize.y),
+                                                kActionCornerPixels),
+             creative.accent);
   GameObject& actionLabel = CreateElement("Label", action.transform());
   scenes::StretchOverParent(actionLabel);
-  actionLabel_ = &AddLabel(actionLabel, "", kActionFontSize, engine::TextAnchor::MiddleCenter, Color::white);
+  AddLabel(actionLabel, creative.callToAction, kActionFontSize, engine::TextAnchor::MiddleCenter, creative.background);
 
   // Every advert says it is one, at the top centre, clear of the corners'
   // buttons and countdowns.
@@ -104,19 +103,5 @@ AdPoster::AdPoster(GameObject& object) {
 Vector2 AdPoster::upperDiscRest() { return Vector2(-kUpperDiscSize * 0.3f, kUpperDiscSize * 0.3f); }
 
 Vector2 AdPoster::lowerDiscRest() { return Vector2(kLowerDiscSize * 0.25f, -kLowerDiscSize * 0.25f); }
-
-void AdPoster::Show(const AdCreative& creative) {
-  background_->color = creative.background;
-  upperDiscImage_->color = WithAlpha(creative.accent, kUpperDiscAlpha);
-  lowerDiscImage_->color = WithAlpha(creative.accent, kLowerDiscAlpha);
-  emblemImage_->sprite = creative.EmblemSprite(kEmblemPixels);
-  brand_->text = creative.brand;
-  brand_->color = creative.ink;
-  headline_->text = creative.headline;
-  headline_->color = WithAlpha(creative.ink, kHeadlineAlpha);
-  action_->color = creative.accent;
-  actionLabel_->text = creative.callToAction;
-  actionLabel_->color = creative.background;
-}
 
 }  // namespace game::sim

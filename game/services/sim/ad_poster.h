@@ -11,42 +11,30 @@
 
 namespace engine {
 class GameObject;
-class Image;
 class RectTransform;
-class Text;
 }  // namespace engine
 
 namespace game::sim {
 
 class AdPoster {
  public:
-  // Builds the poster over `object`, which it stretches over its parent.
-  explicit AdPoster(engine::GameObject& object);
+  // Builds the poster of `creative` over `object`, which it stretches over its parent.
+  AdPoster(engine::GameObject& object, const AdCreative& creative);
 
-  void Show(const AdCreative& creative);
-
-  engine::RectTransform& emblem() const { return *emblemRect_; }
+  engine::RectTransform& emblem() const { return *emblem_; }
   engine::RectTransform& upperDisc() const { return *upperDisc_; }
   engine::RectTransform& lowerDisc() const { return *lowerDisc_; }
+
+  // Where the emblem stands when still, from the poster's centre.
+  static constexpr float EMBLEM_RAISE = 150.0f;
   // Where the discs stand when still, from their corners.
   static engine::Vector2 upperDiscRest();
   static engine::Vector2 lowerDiscRest();
 
-  // Where the emblem stands when still, from the poster's centre.
-  static constexpr float EMBLEM_RAISE = 150.0f;
-
  private:
-  engine::Image* background_;
-  engine::Image* upperDiscImage_;
-  engine::Image* lowerDiscImage_;
-  engine::Image* emblemImage_;
-  engine::RectTransform* emblemRect_;
+  engine::RectTransform* emblem_;
   engine::RectTransform* upperDisc_;
   engine::RectTransform* lowerDisc_;
-  engine::Text* brand_;
-  engine::Text* headline_;
-  engine::Image* action_;
-  engine::Text* actionLabel_;
 };
 
 }  // namespace game::sim

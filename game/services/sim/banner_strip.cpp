@@ -29,57 +29,42 @@ constexpr int kActionFontSize = 20;
 
 }  // namespace
 
-BannerStrip::BannerStrip(engine::Transform& parent) {
-  root_ = &scenes::CreateElement("Banner", parent);
-  engine::RectTransform& rect = engine::RectTransform::Of(*root_);
+BannerStrip::BannerStrip(engine::Transform& parent, const AdCreative& creative)
+    : root_("Banner", parent) {
+  GameObject& strip = root_.object();
+  // First among the network's ads, so the full-screen ones are drawn over it.
+  strip.transform().SetAsFirstSibling();
+  engine::RectTransform& rect = engine::RectTransform::Of(strip);
   rect.anchorMin(Vector2(0.0f, 0.0f));
   rect.anchorMax(Vector2(1.0f, 0.0f));
   rect.pivot(Vector2(0.5f, 0.0f));
   rect.sizeDelta(Vector2(0.0f, HEIGHT));
   rect.anchoredPosition(Vector2(0.0f));
-  background_ = &scenes::AddPicture(*root_, nullptr, Color::white);
-  background_->raycastTarget = true;
+  scenes::AddPicture(strip, nullptr, creative.background).raycastTarget = true;
 
-  GameObject& emblem = scenes::CreateElement("Emblem", root_->transform());
+  GameObject& emblem = scenes::CreateElement("Emblem", strip.transform());
   scenes::PinTo(emblem, Vector2(0.0f, 0.5f), Vector2(kPadding, 0.0f), Vector2(kEmblemSize));
-  emblem_ = &scenes::AddPicture(emblem, nullptr, Color::white);
-  emblem_->preserveAspect = true;
+  scenes::AddPicture(emblem, creative.EmblemSprite(kEmblemPixels), Color::white).preserveAspect = true;
 
-  GameObject& brand = scenes::CreateElement("Brand", root_->transform());
+  GameObject& brand = scenes::CreateElement("Brand", strip.transform());
   scenes::PinTo(brand, Vector2(0.0f, 0.5f), Vector2(kTextLeft, kHeadlineSize.y * 0.5f), kBrandSize);
-  brand_ = &scenes::AddLabel(brand, "", kBrandFontSize, engine::TextAnchor::MiddleLeft, Color::white);
-  GameObject& headline = scenes::CreateElement("Headline", root_->transform());
+  scenes::AddLabel(brand, creative.brand, kBrandFontSize, engine::TextAnchor::MiddleLeft, creative.ink);
+  GameObject& headline = scenes::CreateElement("Headline", strip.transform());
   scenes::PinTo(headline, Vector2(0.0f, 0.5f), Vector2(kTextLeft, -kBrandSize.y * 0.5f), kHeadlineSize);
-  headline_ = &scenes::AddLabel(headline, "", kHeadlineFontSize, engine::TextAnchor::MiddleLeft, Color::white);
+  scenes::AddLabel(headline, creative.headline, kHeadlineFontSize, engine::TextAnchor::MiddleLeft,
+                   Color{creative.ink.r, creative.ink.g, creative.ink.b, kHeadlineAlpha});
 
-  GameObject& action = scenes::CreateElement("Call To Action", root_->transform());
+  GameObject& action = scenes::CreateElement("Call To Action", strip.transform());
   scenes::PinTo(action, Vector2(1.0f, 0.5f), Vector2(-kPadding, 0.0f), kActionSize);
-  action_ = &scenes::AddPicture(action,
-                                engine::SpriteFactory::RoundedRect(static_cast<int>(kActionSize.x),
-                                                                   static_cast<int>(kActionSize.y), kActionCornerPixels),
-                                Color::white);
+  scenes::AddPicture(action,
+                     engine::SpriteFactory::RoundedRect(static_cast<int>(kActionSize.x), static_cast<int>(kActionSize.y),
+                                                        kActionCornerPixels),
+                     creative.accent);
   GameObject& actionLabel = scenes::CreateElement("Label", action.transform());
   scenes::StretchOverParent(actionLabel);
-  actionLabel_ = &scenes::AddLabel(actionLabel, "", kActionFontSize, engine::TextAnchor::MiddleCenter, Color::white);
-
-  root_->SetActive(false);
+  scenes::AddLabel(actionLabel, creative.callToAction, kActionFontSize, engine::TextAnchor::MiddleCenter,
+                   creative.background);
 }
 
-void BannerStrip::Show(const AdCreative& creative) {
-  background_->color = creative.background;
-  emblem_->sprite = creative.EmblemSprite(kEmblemPixels);
-  brand_->text = creative.brand;
-  brand_->color = creative.ink;
-  headline_->text = creative.headline;
-  headline_->color = Color{creative.ink.r, creative.ink.g, creative.ink.b, kHeadlineAlpha};
-  action_->color = creative.accent;
-  actionLabel_->text = creative.callToAction;
-  actionLabel_->color = creative.background;
-  root_->SetActive(true);
-}
-
-void BannerStrip::Hide() { root_->SetActive(false); }
-
-bool BannerStrip::showing() const { return root_->activeSelf(); }
 
 }  // namespace game::sim

@@ -18,20 +18,18 @@ constexpr int kCountdownPixels = 64;
 constexpr int kCountdownFontSize = 24;
 constexpr engine::Color kCountdownShade{0.08f, 0.08f, 0.1f, 0.45f};
 
-engine::GameObject& BuildRoot(engine::Transform& parent) {
-  engine::GameObject& root = scenes::CreateElement("Interstitial", parent);
-  root.SetActive(false);
-  return root;
-}
-
 }  // namespace
 
-InterstitialOverlay::InterstitialOverlay(engine::Transform& parent, double closeDelay)
-    : closeDelay_(closeDelay), root_(&BuildRoot(parent)), poster_(*root_) {
-  closeButton_ = &BuildAdCloseButton("Close", root_->transform());
+InterstitialOverlay::InterstitialOverlay(engine::Transform& parent, const AdCreative& creative, double closeDelay,
+                                         double now)
+    : closeDelay_(closeDelay),
+      shownAt_(now),
+      root_("Interstitial", parent),
+      poster_(root_.object(), creative) {
+  closeButton_ = &BuildAdCloseButton("Close", root_.object().transform());
 
   // The countdown sits centred where the button will appear.
-  countdown_ = &scenes::CreateElement("Close Countdown", root_->transform());
+  countdown_ = &scenes::CreateElement("Close Countdown", root_.object().transform());
   const float inset = AD_CLOSE_BUTTON_MARGIN + (AD_CLOSE_BUTTON_SIZE - kCountdownSize) * 0.5f;
   scenes::PinTo(*countdown_, engine::Vector2(1.0f), engine::Vector2(-inset), engine::Vector2(kCountdownSize));
   scenes::AddPicture(*countdown_, engine::SpriteFactory::Disc(kCountdownPixels), kCountdownShade);
@@ -39,27 +37,17 @@ InterstitialOverlay::InterstitialOverlay(engine::Transform& parent, double close
   scenes::StretchOverParent(label);
   countdownLabel_ =
       &scenes::AddLabel(label, "", kCountdownFontSize, engine::TextAnchor::MiddleCenter, engine::Color::white);
-}
-
-void InterstitialOverlay::Show(const AdCreative& creative, double now) {
-  poster_.Show(creative);
-  shownAt_ = now;
-  root_->SetActive(true);
   Tick(now);
 }
 
-void InterstitialOverlay::Hide() { root_->SetActive(false); }
 
 void InterstitialOverlay::Tick(double now) {
-  if (!showing()) return;
   const double left = closeDelay_ - (now - shownAt_);
   closeButton_->gameObject().SetActive(left <= 0.0);
   countdown_->SetActive(left > 0.0);
   if (left > 0.0) countdownLabel_->text = std::to_string(static_cast<int>(std::ceil(left)));
 }
 
-bool InterstitialOverlay::showing() const { return root_->activeSelf(); }
-
-bool InterstitialOverlay::canClose() const { return showing() && closeButton_->gameObject().activeSelf(); }
+bool InterstitialOverlay::canClose() const { return closeButton_->gameObject().activeSelf(); }
 
 }  // namespace game::sim

@@ -41,21 +41,19 @@ constexpr float kBobSwell = 0.06f;  // the emblem grows and shrinks by this shar
 constexpr double kDriftPeriod = 4.0;
 constexpr float kDriftReach = 40.0f;
 
-engine::GameObject& BuildRoot(engine::Transform& parent) {
-  engine::GameObject& root = scenes::CreateElement("Rewarded Video", parent);
-  root.SetActive(false);
-  return root;
-}
-
 float Wave(double seconds, double period, double phase = 0.0) {
   return static_cast<float>(std::sin(2.0 * std::numbers::pi * (seconds / period + phase)));
 }
 
 }  // namespace
 
-RewardedVideoOverlay::RewardedVideoOverlay(engine::Transform& parent, double length)
-    : length_(length), root_(&BuildRoot(parent)), poster_(*root_) {
-  engine::GameObject& ring = scenes::CreateElement("Countdown", root_->transform());
+RewardedVideoOverlay::RewardedVideoOverlay(engine::Transform& parent, const AdCreative& creative, double length,
+                                           double now)
+    : length_(length),
+      startedAt_(now),
+      root_("Rewarded Video", parent),
+      poster_(root_.object(), creative) {
+  engine::GameObject& ring = scenes::CreateElement("Countdown", root_.object().transform());
   scenes::PinTo(ring, Vector2(0.0f, 1.0f), Vector2(kRingMargin, -kRingMargin), Vector2(kRingSize));
   const auto ringSprite = engine::SpriteFactory::Ring(kRingPixels, kRingThickness);
   scenes::AddPicture(ring, ringSprite, kRingTrack);
@@ -69,9 +67,9 @@ RewardedVideoOverlay::RewardedVideoOverlay(engine::Transform& parent, double len
   scenes::StretchOverParent(seconds);
   secondsLeft_ = &scenes::AddLabel(seconds, "", kSecondsFontSize, engine::TextAnchor::MiddleCenter, Color::white);
 
-  closeButton_ = &BuildAdCloseButton("Close", root_->transform());
+  closeButton_ = &BuildAdCloseButton("Close", root_.object().transform());
 
-  engine::GameObject& strip = scenes::CreateElement("Note", root_->transform());
+  engine::GameObject& strip = scenes::CreateElement("Note", root_.object().transform());
   engine::RectTransform& stripRect = engine::RectTransform::Of(strip);
   stripRect.anchorMin(Vector2(0.0f, 0.0f));
   stripRect.anchorMax(Vector2(1.0f, 0.0f));
@@ -82,19 +80,11 @@ RewardedVideoOverlay::RewardedVideoOverlay(engine::Transform& parent, double len
   engine::GameObject& note = scenes::CreateElement("Label", strip.transform());
   scenes::StretchOverParent(note);
   note_ = &scenes::AddLabel(note, EARLY_CLOSE_NOTE, kNoteFontSize, engine::TextAnchor::MiddleCenter, Color::white);
-}
-
-void RewardedVideoOverlay::Show(const AdCreative& creative, double now) {
-  poster_.Show(creative);
-  startedAt_ = now;
-  root_->SetActive(true);
   Tick(now);
 }
 
-void RewardedVideoOverlay::Hide() { root_->SetActive(false); }
 
 void RewardedVideoOverlay::Tick(double now) {
-  if (!showing()) return;
   const double played = std::min(now - startedAt_, length_);
   const double left = length_ - played;
   ring_->fillAmount(length_ > 0.0 ? static_cast<float>(left / length_) : 0.0f);
@@ -111,7 +101,5 @@ void RewardedVideoOverlay::Tick(double now) {
   poster_.upperDisc().anchoredPosition(AdPoster::upperDiscRest() + drift);
   poster_.lowerDisc().anchoredPosition(AdPoster::lowerDiscRest() - drift);
 }
-
-bool RewardedVideoOverlay::showing() const { return root_->activeSelf(); }
 
 }  // namespace game::sim

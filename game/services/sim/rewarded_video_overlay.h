@@ -1,5 +1,5 @@
-// RewardedVideoOverlay: a full-screen video advert that runs for `length`
-// seconds of real time: its poster moves (the emblem bobs, the discs drift),
+// RewardedVideoOverlay: a full-screen video advert, up for as long as the
+// overlay lives, that runs for `length` seconds of real time: its poster moves (the emblem bobs, the discs drift),
 // a ring in the top left corner empties as the seconds left count down, and
 // the close button is there from the start. A line at the bottom says that
 // closing before the end earns nothing, and once the video has run to the
@@ -8,6 +8,7 @@
 
 #include "game/services/sim/ad_creative.h"
 #include "game/services/sim/ad_poster.h"
+#include "game/services/sim/ad_root.h"
 
 namespace engine {
 class Button;
@@ -21,16 +22,13 @@ namespace game::sim {
 
 class RewardedVideoOverlay {
  public:
-  // Built hidden, under `parent` (the ad network's canvas).
-  RewardedVideoOverlay(engine::Transform& parent, double length);
+  // Up under `parent` (the ad network's canvas), the video of `creative`
+  // starting at `now`, in seconds of real time.
+  RewardedVideoOverlay(engine::Transform& parent, const AdCreative& creative, double length, double now);
 
-  // Starts the video at `now` (seconds of real time), showing `creative`.
-  void Show(const AdCreative& creative, double now);
-  void Hide();
   // Plays the video on to `now`.
   void Tick(double now);
 
-  bool showing() const;
   bool watchedToEnd(double now) const { return now - startedAt_ >= length_; }
   engine::Button& closeButton() const { return *closeButton_; }
 
@@ -39,13 +37,13 @@ class RewardedVideoOverlay {
 
  private:
   const double length_;
-  engine::GameObject* root_;
+  const double startedAt_;
+  AdRoot root_;
   AdPoster poster_;
   engine::Image* ring_;
   engine::Text* secondsLeft_;
   engine::Text* note_;
   engine::Button* closeButton_;
-  double startedAt_ = 0.0;
 };
 
 }  // namespace game::sim

@@ -41,15 +41,6 @@ SimulatedAdNetwork::SimulatedAdNetwork(const AdNetworkSettings& settings)
 
 SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 
-void SimulatedAdNetwork::Awake() {
-  // The banner first, so the full-screen ads are drawn over it.
-  banner_ = std::make_unique<BannerStrip>(transform());
-  interstitial_ = std::make_unique<InterstitialOverlay>(transform(), settings_.interstitialCloseDelay);
-  video_ = std::make_unique<RewardedVideoOverlay>(transform(), settings_.rewardedVideoLength);
-  interstitial_->closeButton().onClick.Subscribe([this] { CloseInterstitial(); });
-  video_->closeButton().onClick.Subscribe([this] { CloseRewardedVideo(); });
-}
-
 // ============================================================================
 // The clock: answers fall due, the ads up play on
 // ============================================================================
@@ -72,8 +63,8 @@ void SimulatedAdNetwork::Update() {
     for (const Answer& answer : due) answer.give();
   }
 
-  interstitial_->Tick(now);
-  if (video_->showing()) {
+  if (interstitial_ != nullptr) interstitial_->Tick(now);
+  if (video_ != nullptr) {
     CheckVideoEnd(now);
     video_->Tick(now);
   }
@@ -174,15 +165,17 @@ void SimulatedAdNetwork::ShowInterstitial() {
   adUnderWay_ = Showing::Interstitial;
   const AdCreative& creative = NextCreative();
   Schedule(settings_.latency, [this, &creative] {
-    interstitial_->Show(creative, Now());
+    interstitial_ =
+        std::make_unique<InterstitialOverlay>(transform(), creative, settings_.interstitialCloseDelay, Now());
+    interstitial_->closeButton().onClick.Subscribe([this] { CloseInterstitial(); });
     engine::log::Info("AdNetwork: interstitial shown, an advert for {0}", creative.brand);
     Notify(&Listeners::interstitialShown);
   });
 }
 
 void SimulatedAdNetwork::CloseInterstitial() {
-  if (!interstitial_->canClose()) return;
-  interstitial_->Hide();
+  if (interstitial_ == nullptr || !interstitial_->canClose()) return;
+  interstitial_.reset();
   adUnderWay_ = Showing::None;
   engine::log::Info("AdNetwork: interstitial closed");
   Schedule(0.0, [this] { Notify(&Listeners::interstitialClosed); });
@@ -218,7 +211,8 @@ void SimulatedAdNetwork::ShowRewardedVideo() {
   adUnderWay_ = Showing::RewardedVideo;
   const AdCreative& creative = NextCreative();
   Schedule(settings_.latency, [this, &creative] {
-    video_->Show(creative, Now());
+    video_ = std::make_unique<RewardedVideoOverlay>(transform(), creative, settings_.rewardedVideoLength, Now());
+    video_->closeButton().onClick.Subscribe([this] { CloseRewardedVideo(); });
     engine::log::Info("AdNetwork: rewarded video opened, an advert for {0}", creative.brand);
     Notify(&Listeners::rewardedVideoOpened);
   });
@@ -232,9 +226,9 @@ void SimulatedAdNetwork::CheckVideoEnd(double now) {
 }
 
 void SimulatedAdNetwork::CloseRewardedVideo() {
-  if (!video_->showing()) return;
+  if (video_ == nullptr) return;
   CheckVideoEnd(Now());
-  video_->Hide();
+  video_.reset();
   adUnderWay_ = Showing::None;
   engine::log::Info("AdNetwork: rewarded video closed {0}", videoEnded_ ? "after its end" : "before its end, unrewarded");
   Schedule(0.0, [this] { Notify(&Listeners::rewardedVideoClosed); });
@@ -259,25 +253,20 @@ void SimulatedAdNetwork::LoadBanner() {
       Notify(&Listeners::bannerLoadFailed);
       return;
     }
-    if (!bannerHidden_) banner_->Show(NextCreative());
+    if (!bannerHidden_) banner_ = std::make_unique<BannerStrip>(transform(), NextCreative());
     Notify(&Listeners::bannerLoaded);
   });
 }
 
 void SimulatedAdNetwork::HideBanner() {
   bannerHidden_ = true;
-  HideBannerStrip();
+  banner_.reset();
 }
 
 void SimulatedAdNetwork::DestroyBanner() {
   ++bannerGeneration_;
   bannerLoading_ = false;
-  HideBannerStrip();
-}
-
-void SimulatedAdNetwork::HideBannerStrip() {
-  // Before the network wakes there is no strip, and so nothing to hide.
-  if (banner_ != nullptr) banner_->Hide();
+  banner_.reset();
 }
 
 // ============================================================================
@@ -286,8 +275,8 @@ void SimulatedAdNetwork::HideBannerStrip() {
 
 bool SimulatedAdNetwork::canClose() const {
   switch (adUnderWay_) {
-    case Showing::Interstitial: return interstitial_->canClose();
-    case Showing::RewardedVideo: return video_->showing();
+    case Showing::Interstitial: return interstitial_ != nullptr && interstitial_->canClose();
+    case Showing::RewardedVideo: return video_ != nullptr;
     case Showing::None: break;
   }
   return false;
@@ -297,13 +286,13 @@ bool SimulatedAdNetwork::videoWatchedToEnd() const { return adUnderWay_ == Showi
 
 engine::Button* SimulatedAdNetwork::closeButton() const {
   switch (adUnderWay_) {
-    case Showing::Interstitial: return &interstitial_->closeButton();
-    case Showing::RewardedVideo: return &video_->closeButton();
+    case Showing::Interstitial: return interstitial_ != nullptr ? &interstitial_->closeButton() : nullptr;
+    case Showing::RewardedVideo: return video_ != nullptr ? &video_->closeButton() : nullptr;
     case Showing::None: break;
   }
   return nullptr;
 }
 
-bool SimulatedAdNetwork::bannerShowing() const { return banner_ != nullptr && banner_->showing(); }
+bool SimulatedAdNetwork::bannerShowing() const { return banner_ != nullptr; }
 
 }  // namespace game::sim

@@ -99,7 +99,8 @@ class SimulatedAdNetwork : public engine::Behaviour, public AdNetworkSdk {
   bool canClose() const;
   // The rewarded video being shown has run to its end.
   bool videoWatchedToEnd() const;
-  // The close button of the ad being shown; nullptr when none is.
+  // The close button of the ad being shown; nullptr when none is, or its
+  // overlay is not up yet.
   engine::Button* closeButton() const;
   bool bannerShowing() const;
 
@@ -113,7 +114,6 @@ class SimulatedAdNetwork : public engine::Behaviour, public AdNetworkSdk {
   const AdNetworkSettings& settings() const { return settings_; }
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:
@@ -132,7 +132,6 @@ class SimulatedAdNetwork : public engine::Behaviour, public AdNetworkSdk {
   const AdCreative& NextCreative();
 
   void LoadRewardedVideo();
-  void HideBannerStrip();
   void CloseInterstitial();
   void CloseRewardedVideo();
   // Marks the video ended once it has run its length; the reward goes out
@@ -164,9 +163,11 @@ class SimulatedAdNetwork : public engine::Behaviour, public AdNetworkSdk {
   bool videoEnded_ = false;
   std::size_t nextCreative_ = 0;
 
+  // Each ad's objects exist only while it is up, so the frames of play walk
+  // none of them.
+  std::unique_ptr<BannerStrip> banner_;
   std::unique_ptr<InterstitialOverlay> interstitial_;
   std::unique_ptr<RewardedVideoOverlay> video_;
-  std::unique_ptr<BannerStrip> banner_;
 };
 
 }  // namespace game::sim
