@@ -288,6 +288,26 @@ TEST_F(SimulatedAdNetworkTest, AnAdCountsAsShowingFromTheShowItTookThoughItsOver
   EXPECT_TRUE(network->canClose());
 }
 
+TEST_F(SimulatedAdNetworkTest, AClosedAdLeavesNothingBehindForTheFramesOfPlayToWalk) {
+  Start(Quick());
+  const auto objects = [&] { return network->gameObject().GetComponentsInChildren<engine::Transform>(true).size(); };
+  const std::size_t bare = objects();
+  network->LoadInterstitial();
+  Step();
+  network->ShowInterstitial();
+  Step();
+  ASSERT_GT(objects(), bare);
+  StepUntil([&] { return network->canClose(); });
+  TapClose();
+  EXPECT_EQ(objects(), bare);
+
+  network->ShowRewardedVideo();
+  Step();
+  ASSERT_GT(objects(), bare);
+  TapClose();
+  EXPECT_EQ(objects(), bare);
+}
+
 TEST_F(SimulatedAdNetworkTest, AShowWithNothingReadyShowsNothingAndLosesNothing) {
   Start(Quick());
   network->ShowInterstitial();
@@ -492,7 +512,7 @@ TEST_F(SimulatedAdNetworkTest, ATouchOnAnInterstitialNeverReachesTheGameBeneathI
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits.front().canvas, &network->gameObject().GetComponent<engine::Canvas>()->rootCanvas());
 
-  StepSeconds(network->settings().interstitialCloseDelay);
+  StepUntil([&] { return network->canClose(); });
   TapClose();
   Tap(middle);
   EXPECT_EQ(gameClicks, 2) << "the game's button should take taps again once the ad is closed";
