@@ -1,5 +1,6 @@
-// The scene's settings readers on a fuzzed file, read both as game.json and
-// as shadow.json: every input gives settings or errors, never a crash.
+// The scene's settings readers on a fuzzed file, read as game.json, as
+// shadow.json and as services.json: every input gives settings or errors,
+// never a crash.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/data/data_error.h"
 #include "fuzz/fuzz_folder.h"
 #include "game/scenes/game_scene_settings.h"
+#include "game/services/sim/stand_in_settings.h"
 #include "game/shadow/shadow_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<engine::DataError> errors;
   (void)game::scenes::GameSceneSettings::Load(file, errors);
   (void)game::ShadowSetup::Load(file, errors);
+  (void)game::sim::StandInSettings::Load(file, errors);
   (void)engine::JoinErrors(errors);
   return 0;
 }

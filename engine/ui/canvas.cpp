@@ -25,6 +25,27 @@ void ForEachActiveElement(GameObject& object, const std::function<void(GameObjec
   for (Transform* child : object.transform().children()) ForEachActiveElement(child->gameObject(), visit, false);
 }
 
+// Lays out `object` within its parent's rectangle `parent`, then the active
+// objects below it within its own, parents first, skipping whatever lies
+// below a disabled nested canvas. Children of an object without a
+// RectTransform lie in an empty rectangle at its origin.
+void LayOutElements(GameObject& object, const Rect& parent, bool isRoot) {
+  if (!object.activeInHierarchy()) return;
+  if (!isRoot) {
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && !nested->enabled()) return;
+  }
+  Rect own{};
+  if (auto* rectTransform = object.GetComponent<RectTransform>()) {
+    if (isRoot) {
+      rectTransform->ApplyLayout();
+      own = rectTransform->rect();
+    } else {
+      own = rectTransform->ApplyLayoutWithin(parent);
+    }
+  }
+  for (Transform* child : object.transform().children()) LayOutElements(child->gameObject(), own, false);
+}
+
 // Screen space above world space, then by sorting order.
 int Layer(const Canvas& canvas) { return canvas.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0; }
 
@@ -93,11 +114,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* canvas : RootCanvasesInDrawOrder()) {
-    ForEachActiveElement(canvas->gameObject(), [](GameObject& object) {
-      if (auto* rectTransform = object.GetComponent<RectTransform>()) rectTransform->ApplyLayout();
-    });
-  }
+  for (Canvas* canvas : RootCanvasesInDrawOrder()) LayOutElements(canvas->gameObject(), Rect{}, true);
 }
 
 }  // namespace engine

@@ -61,10 +61,14 @@ Rect RectTransform::rect() const {
   if (const Canvas* canvas = drivingCanvas()) {
     size = canvas->screenSizeInCanvasUnits();
     pivot = Vector2(0.5f);
-  } else {
-    size = parentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   }
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  return RectWithin(parentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+  const Vector2 size = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -91,6 +95,21 @@ Matrix4 RectTransform::layoutToWorldMatrix() const {
 void RectTransform::ApplyLayout() {
   anchoredPosition_ = anchoredPosition();
   WriteLayout();
+}
+
+Rect RectTransform::ApplyLayoutWithin(const Rect& parent) {
+  if (drivingCanvas() != nullptr) {
+    ApplyLayout();
+    return rect();
+  }
+  Transform& t = transform();
+  const Vector2 reference = AnchorReferenceIn(parent);
+  // Moved by its Transform since the last layout: that place is the new anchored position.
+  if (const Vector2 local(t.localPosition()); local != laidOutLocal_) anchoredPosition_ = local - reference;
+  const Vector2 placed = reference + anchoredPosition_;
+  t.localPosition({placed.x, placed.y, t.localPosition().z});
+  laidOutLocal_ = placed;
+  return RectWithin(parent);
 }
 
 void RectTransform::WriteLayout() {
@@ -120,8 +139,7 @@ Rect RectTransform::parentRect() const {
   return parentLayout ? parentLayout->rect() : Rect{};
 }
 
-Vector2 RectTransform::anchorReference() const {
-  const Rect parent = parentRect();
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
   const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
   return parent.position() + parent.size() * anchor;
 }

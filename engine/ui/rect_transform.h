@@ -72,6 +72,10 @@ class RectTransform : public Component {
 
   // Writes the layout into the Transform (see the top of this file).
   void ApplyLayout();
+  // The same within the parent's rectangle `parent`, as the caller already
+  // knows it: the canvases' layout pass walks down the tree, so no rectangle
+  // is worked out twice. Returns this element's own rectangle.
+  Rect ApplyLayoutWithin(const Rect& parent);
 
  private:
   // The screen-space root canvas on this object that sizes and places it.
@@ -79,7 +83,11 @@ class RectTransform : public Component {
   // The parent's rectangle in the parent's own space; an empty rectangle at
   // the parent's origin when the parent has no RectTransform.
   Rect parentRect() const;
-  Vector2 anchorReference() const;
+  Vector2 anchorReference() const { return AnchorReferenceIn(parentRect()); }
+  // Where the anchors place the pivot within the parent's rectangle `parent`.
+  Vector2 AnchorReferenceIn(const Rect& parent) const;
+  // The element's rectangle within `parent`, when no canvas sizes it.
+  Rect RectWithin(const Rect& parent) const;
   Matrix4 layoutLocalMatrix() const;
   // Writes anchoredPosition_ (or the canvas's own placing) into the Transform.
   void WriteLayout();
