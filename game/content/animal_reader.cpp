@@ -14,7 +14,7 @@ void ReadAnimal(const JsonReader& json, AssetCache& assets, ShadowAnimal& animal
                              .value_or(animal.pictureOffset);
   animal.pictureScale =
       json.ReadNumber("pictureScale", FieldPresence::Optional, kPictureScaleRange).value_or(animal.pictureScale);
-  animal.starPositions = json.ReadVector2List("starPositions", FieldPresence::Required, kCanvasOffsetRange)
+  animal.starPositions = json.ReadVector2List("starPositions", FieldPresence::Required, kStarAnchorRange)
                              .value_or(animal.starPositions);
 }
 

@@ -14,8 +14,11 @@ namespace game {
 inline constexpr engine::NumberRange kRigPositionRange{-5.0f, 5.0f};
 // Degrees of an Euler rotation, two turns either way.
 inline constexpr engine::NumberRange kEulerAngleRange{-720.0f, 720.0f};
-// Canvas units: a subject's picture offset and its stars' places.
+// Canvas units: a subject's picture offset.
 inline constexpr engine::NumberRange kCanvasOffsetRange{-4096.0f, 4096.0f};
+// A star's place on the reward card, as anchors within the card's row of
+// stars: 0 its left (or bottom) edge, 1 its right (or top) edge.
+inline constexpr engine::NumberRange kStarAnchorRange{0.0f, 1.0f};
 // How much a subject's picture is scaled: never flat, never past a hundred times.
 inline constexpr engine::NumberRange kPictureScaleRange{0.001f, 100.0f};
 

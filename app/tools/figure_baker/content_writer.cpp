@@ -22,8 +22,9 @@ constexpr std::array<std::string_view, 7> kOwnedFolders{"packs",    "subjects", 
                                                         "stickers", "icons",    "sounds"};
 constexpr std::array<std::string_view, game::kFingerCount> kFingerNames{"thumb", "index", "middle", "ring", "pinkie"};
 
-// Three stars in an arc over the sticker, in its pixels from its centre.
-const std::array<std::array<float, 2>, 3> kStarPositions{{{-64.0f, 112.0f}, {0.0f, 124.0f}, {64.0f, 112.0f}}};
+// Three stars in a shallow arc along the reward card's row of stars, as
+// anchors within that row (0 to 1 across and up): the middle one a little higher.
+const std::array<std::array<float, 2>, 3> kStarPositions{{{0.22f, 0.42f}, {0.5f, 0.58f}, {0.78f, 0.42f}}};
 
 // The shortest decimal that reads back as `value` (the loader reads a double
 // and narrows it, so the check is made the same way).

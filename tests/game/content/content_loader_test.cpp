@@ -204,7 +204,7 @@ TEST_F(ContentLoaderTest, PackAndSubjectFieldsReadBack) {
   EXPECT_EQ(cat.pictureOffset, engine::Vector2(4.0f, -2.5f));
   EXPECT_EQ(cat.pictureScale, 1.25f);
   EXPECT_THAT(cat.starPositions,
-              ::testing::ElementsAre(engine::Vector2(-40, 60), engine::Vector2(0, 70), engine::Vector2(40, 60)));
+              ::testing::ElementsAre(engine::Vector2(0.2f, 0.4f), engine::Vector2(0.5f, 0.6f), engine::Vector2(0.8f, 0.4f)));
 
   const ShadowAnimal& owl = *library.FindAnimal("owl");
   EXPECT_EQ(owl.outline, nullptr);
@@ -412,6 +412,14 @@ const BrokenContent kBrokenContent[] = {
     {"PictureScaledPastAHundred",
      [](ContentFolder& c) { c.Replace("subjects/cat.json", "\"pictureScale\": 1.25", "\"pictureScale\": 1e6"); },
      {"subjects/cat.json", "pictureScale", "expected a number from 0.001 to 100, found the number 1000000"}},
+    {"StarPlacedInPixelsRatherThanWithinTheRow",
+     [](ContentFolder& c) { c.Replace("subjects/cat.json", "[0.2, 0.4], [0.5, 0.6]", "[0.2, 0.4], [0, 70]"); },
+     {"subjects/cat.json", "starPositions",
+      "expected an array of points [[x, y], ...], each number from 0 to 1"}},
+    {"StarLeftOfTheRow",
+     [](ContentFolder& c) { c.Replace("subjects/cat.json", "[0.2, 0.4]", "[-0.1, 0.4]"); },
+     {"subjects/cat.json", "starPositions",
+      "expected an array of points [[x, y], ...], each number from 0 to 1"}},
     {"PictureLargerThanAnyTheGameReads",
      [](ContentFolder& c) { c.Write("images/farm_icon.png", PngHeaderOnly(5000, 5000)); },
      {"packs/farm.json", "packIcon", "a picture of 5000 × 5000 pixels, larger than the largest read, 4096 × 4096"}},
