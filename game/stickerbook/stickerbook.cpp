@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/settings/stored_settings.h"
 #include "game/core/game_manager.h"
+#include "game/services/ab_test_manager.h"
+#include "game/ui/sliding_button.h"
+#include "game/ui/sliding_menu.h"
 
 namespace game {
 
@@ -52,15 +57,44 @@ void Stickerbook::LoadLevels() {
 }
 
 void Stickerbook::Open() {
-  if (isOpen_) return;
-  isOpen_ = true;
-  OnOpenChanged.Raise(true);
+  if (slidingMenu == nullptr) {
+    engine::log::Error("Stickerbook '{0}': no SlidingMenu on its object, so the book cannot open",
+                       gameObject().name());
+    return;
+  }
+  slidingMenu->Open();
 }
 
 void Stickerbook::Close() {
-  if (!isOpen_) return;
-  isOpen_ = false;
-  OnOpenChanged.Raise(false);
+  if (slidingMenu != nullptr) slidingMenu->Close();
+}
+
+void Stickerbook::ShowButton(bool interactable) {
+  if (slidingButton != nullptr) slidingButton->Show(interactable);
+}
+
+void Stickerbook::HideButton() {
+  if (slidingButton != nullptr) slidingButton->Hide();
+}
+
+void Stickerbook::OnAwake() {
+  InitPlayPackTest();
+  slidingMenu = GetComponent<SlidingMenu>();
+  slidingButton = gameObject().GetComponentInChildren<game::SlidingButton>(true);
+}
+
+void Stickerbook::InitPlayPackTest() {
+  ABTestManager* tests = ABTestManager::instance();
+  if (tests == nullptr) {
+    engine::log::Warning("Stickerbook '{0}': no A/B test manager in the scene; test {1} is not run",
+                         gameObject().name(), PLAY_PACK_BUTTON_ABTEST_KEY);
+    return;
+  }
+  tests->InitABTest(PLAY_PACK_BUTTON_ABTEST_KEY, [this] { displayPlayPackButtons = false; },
+                    {
+                        {"PlayButtonON", 0.5f, [this] { displayPlayPackButtons = true; }},
+                        {"PlayButtonOFF", 0.5f, [this] { displayPlayPackButtons = false; }},
+                    });
 }
 
 void Stickerbook::Start() { LoadLevels(); }

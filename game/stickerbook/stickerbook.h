@@ -1,6 +1,11 @@
 // Stickerbook: the player's collection. Every subject has one sticker (its
 // picture); a sticker's level, 0 to 3, is the stars earned on it, and the sum
 // of the levels is the star count that unlocks packs and skins.
+//
+// The book sits on the sliding panel that holds its pages and opens and
+// closes it; the sliding button that opens it lies among its children. On
+// creation it runs the A/B test "PlayPack", which decides whether the pages
+// show a play button on each pack.
 #pragma once
 
 #include <memory>
@@ -13,6 +18,9 @@
 #include "game/core/mono_singleton.h"
 
 namespace game {
+
+class SlidingButton;
+class SlidingMenu;
 
 class Stickerbook : public MonoSingleton<Stickerbook> {
  public:
@@ -40,19 +48,26 @@ class Stickerbook : public MonoSingleton<Stickerbook> {
   // Loads the level of every sticker of the game's content.
   void LoadLevels();
 
-  // Opening and closing the book; its sliding menu follows OnOpenChanged.
+  // Slides the book's panel in or out.
   void Open();
   void Close();
-  bool isOpen() const { return isOpen_; }
-  engine::Event<bool> OnOpenChanged;
+  // Slides the book's button in (to be pressed, or only seen) or out.
+  void ShowButton(bool interactable);
+  void HideButton();
+  game::SlidingButton* SlidingButton() const { return slidingButton; }
 
  protected:
+  void OnAwake() override;
   void Start() override;
 
  private:
+  // The A/B test on the packs' play buttons.
+  void InitPlayPackTest();
+
   // Keyed by sprite name: two figures sharing a picture share one sticker.
   std::vector<std::pair<StickerRef, int>> stickerLevels;
-  bool isOpen_ = false;
+  SlidingMenu* slidingMenu = nullptr;            // on the book's object
+  game::SlidingButton* slidingButton = nullptr;  // among its children
 };
 
 }  // namespace game

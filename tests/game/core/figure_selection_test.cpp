@@ -97,7 +97,8 @@ TEST_F(FigureSelectionTest, AChosenPackPlaysItsLeastStarredSubjectAtOnce) {
   book->Open();
   StickerbookPack::OnPackSelected.Raise(&pack);
   EXPECT_EQ(manager->currentFigure->name(), "P1_1");
-  EXPECT_FALSE(book->isOpen());
+  StepSeconds(SlidingMenu::TRANSITION_DURATION);
+  EXPECT_FLOAT_EQ(bookMenu->GetPosition(), bookMenu->hiddenPos()) << "the book closes as the pack is played";
   EXPECT_EQ(events.back(), "init P1_1");
   EXPECT_EQ(StoredSettings::GetInt("CurrentLevel"), 0) << "the level counter does not move";
 }

@@ -68,7 +68,9 @@ void GameFlowTest::BuildScene(const std::function<void(GameManager&)>& configure
     manager->progressUpdate = GameManager::ProgressUpdateMode::OnControllerRelease;
     manager->progressCalculation = GameManager::ProgressCalculation::ShadowFilling;
     if (configure) configure(*manager);
-    book = &engine::GameObject::Create("Stickerbook").AddComponent<Stickerbook>();
+    engine::GameObject& bookObject = engine::GameObject::Create("Stickerbook");
+    bookMenu = &bookObject.AddComponent<SlidingMenu>();  // the book sits on its panel, as in the game
+    book = &bookObject.AddComponent<Stickerbook>();
     controls = &engine::GameObject::Create("Controls").AddComponent<FakeControls>();
     finishScreen = &engine::GameObject::Create("FinishScreen").AddComponent<FakeFinishScreen>();
   });

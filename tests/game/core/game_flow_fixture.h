@@ -20,6 +20,7 @@
 #include "game/hands/hands.h"
 #include "game/screens/finish_screen.h"
 #include "game/stickerbook/stickerbook.h"
+#include "game/ui/sliding_menu.h"
 #include "tests/support/engine_test.h"
 
 namespace game::testing {
@@ -83,6 +84,7 @@ class GameFlowTest : public engine::testing::EngineTest {
   FakeControls* controls = nullptr;
   FakeFinishScreen* finishScreen = nullptr;
   Stickerbook* book = nullptr;
+  SlidingMenu* bookMenu = nullptr;  // the panel the book opens and closes
   std::vector<std::string> events;  // what the listeners saw, in order
 };
 
