@@ -211,4 +211,30 @@ std::shared_ptr<const Sprite> HudIcons::Vibration(int size, bool on) {
   return painter.Finish();
 }
 
+std::shared_ptr<const Sprite> HudIcons::PlayTriangle(int size) {
+  SpritePainter painter(fmt::format("PlayTriangle{0}", size), size, size);
+  const float u = size / 16.0f;
+  const float rounding = 0.9f * u;
+  // The corners are pulled in by the rounding, which the distance gives back.
+  const std::vector<Vector2> triangle{{4.8f * u, 3.6f * u}, {13.0f * u, 8.0f * u}, {4.8f * u, 12.4f * u}};
+  painter.Fill([&](const Vector2& p) { return shape::Polygon(p, triangle) - rounding; }, kWhite);
+  return painter.Finish();
+}
+
+std::shared_ptr<const Sprite> HudIcons::VideoCamera(int size) {
+  SpritePainter painter(fmt::format("VideoCamera{0}", size), size, size);
+  const float u = size / 16.0f;
+  const std::vector<Vector2> lens{{11.2f * u, 6.2f * u}, {15.2f * u, 3.8f * u}, {15.2f * u, 10.2f * u},
+                                  {11.2f * u, 7.8f * u}};
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float body = shape::RoundedBox(p, {6.6f * u, 6.0f * u}, {5.4f * u, 3.4f * u}, 1.0f * u);
+        const float reels = shape::Union(shape::Circle(p, {4.0f * u, 11.6f * u}, 2.2f * u),
+                                         shape::Circle(p, {9.2f * u, 11.8f * u}, 2.4f * u));
+        return shape::Union(shape::Union(body, reels), shape::Polygon(p, lens));
+      },
+      kWhite);
+  return painter.Finish();
+}
+
 }  // namespace game

@@ -28,6 +28,12 @@ class HudIcons {
   static std::shared_ptr<const engine::Sprite> Speaker(int size, bool on);
   // A phone shaking (lines either side) when `on`, struck through when not.
   static std::shared_ptr<const engine::Sprite> Vibration(int size, bool on);
+  // A pack page's play button: a triangle pointing right, its corners rounded,
+  // its weight set a little right of the middle so it looks centred.
+  static std::shared_ptr<const engine::Sprite> PlayTriangle(int size);
+  // The rewarded video's sign: a film camera, its body with a lens and two
+  // reels on top, turned right.
+  static std::shared_ptr<const engine::Sprite> VideoCamera(int size);
 };
 
 }  // namespace game

@@ -49,6 +49,12 @@ TEST(HudIconsTest, EachDrawingCoversWhereItShouldAndNothingElse) {
         {0.1f, 0.3f, true} /* a shake line */, {0.1f, 0.9f, false}}},
       {"vibration, off", HudIcons::Vibration(64, false),
        {{0.5f, 0.5f, true} /* the stroke across */, {0.1f, 0.3f, false} /* no shake lines */}},
+      {"play triangle", HudIcons::PlayTriangle(64),
+       {{0.5f, 0.5f, true}, {0.82f, 0.5f, true} /* the point */, {0.15f, 0.5f, false} /* left of the base */,
+        {0.75f, 0.8f, false} /* above the slope */}},
+      {"video camera", HudIcons::VideoCamera(64),
+       {{0.4f, 0.375f, true} /* the body */, {0.9f, 0.45f, true} /* the lens */, {0.25f, 0.72f, true} /* a reel */,
+        {0.9f, 0.85f, false}, {0.4f, 0.1f, false} /* under the body */}},
   });
 }
 
