@@ -288,8 +288,9 @@ void BuildStickerbookPages(engine::Transform& content, const GameSceneAssets& as
 }
 
 void BuildStickerbookPages(engine::Transform& content, const std::vector<ShadowPack*>& packs) {
-  // Built asleep: the pages and stickers wake, and take what the scene set on
-  // them, once every field is in place.
+  // Built asleep: outside a scene's building each page and sticker would wake
+  // as it is added, before its fields are set; so they wake together once
+  // every field is in place.
   GameObject& pages = CreateElement("Pages", content);
   pages.SetActive(false);
   StretchOverParent(pages);
