@@ -19,7 +19,8 @@ std::optional<GameSceneAnimations> GameSceneAnimations::Load(const std::filesyst
   GameSceneAnimations animations;
   animations.settingsPanel = load("settings_panel.controller.json");
   animations.newCategoryBanner = load("new_category_banner.controller.json");
-  if (!animations.settingsPanel || !animations.newCategoryBanner) return std::nullopt;
+  animations.polaroid = load("polaroid.controller.json");
+  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid) return std::nullopt;
   return animations;
 }
 

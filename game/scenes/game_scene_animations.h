@@ -7,6 +7,9 @@
 //   newCategoryBanner   new_category_banner.controller.json: the banner
 //                       sliding in, holding and sliding out on the trigger
 //                       "FinalLevelStarted"
+//   polaroid            polaroid.controller.json: the reward card popping up
+//                       on "Appear" (its star count in "StarCount"), held,
+//                       and leaving on "Disappear"
 #pragma once
 
 #include <filesystem>
@@ -27,8 +30,9 @@ struct GameSceneAnimations {
 
   Controller settingsPanel;
   Controller newCategoryBanner;
+  Controller polaroid;
 
-  // Both controllers; nothing when either cannot be played, with every
+  // Every controller; nothing when any cannot be played, with every
   // problem of its files in `errors`.
   static std::optional<GameSceneAnimations> Load(const std::filesystem::path& folder,
                                                  std::vector<engine::DataError>& errors);

@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/interface_layout.h"
-#include "game/scenes/pause_before_reward.h"
+#include "game/scenes/reward_card.h"
 #include "game/screens/final_level_intro.h"
 #include "game/screens/finish_screen.h"
 #include "game/screens/home_screen.h"
@@ -50,8 +50,8 @@ constexpr float kBannerIconSize = 72.0f;
 constexpr float kBannerPadding = 16.0f;
 constexpr int kBannerFontSize = 28;
 
-// ---- The finish screen's panel, a little above the middle -----------------------------
-constexpr float kPanelRaise = 40.0f;
+// ---- The finish screen's panel, under the reward card ----------------------------------
+constexpr float kPanelRaise = -95.0f;
 constexpr Vector2 kPanelSize{380.0f, 330.0f};
 constexpr float kPanelTitleTop = 26.0f;
 constexpr Vector2 kPanelTitleSize{340.0f, 56.0f};
@@ -83,9 +83,6 @@ constexpr float kBurstGravity = 160.0f;
 
 // ---- Artwork, in pixels -------------------------------------------------------------
 constexpr int kCoinPixels = 64;
-
-// ---- Timing ---------------------------------------------------------------------------
-constexpr float kRewardCardPause = 0.8f;  // the finished shadow stays on screen before the reward
 
 void BuildHome(engine::Transform& canvas) {
   GameObject& home = CreateElement("Home", canvas);
@@ -213,6 +210,7 @@ void BuildFinish(const GameSceneAssets& assets, engine::Transform& canvas) {
 
   BuildClaimButton(screen, panel.transform());
   screen.coinExplosion = &BuildCoinBurst(panel.transform());
+  BuildPackBar(assets, finish.transform());
 }
 
 }  // namespace
@@ -221,7 +219,7 @@ void BuildGameScreens(const GameSceneAssets& assets, engine::Transform& canvas) 
   BuildHome(canvas);
   BuildNewCategoryBanner(assets, canvas);
   BuildFinish(assets, canvas);
-  engine::GameObject::Create("Reward Card Pause").AddComponent<PauseBeforeReward>().pause = kRewardCardPause;
+  BuildRewardCard(assets, canvas);
 }
 
 }  // namespace game::scenes

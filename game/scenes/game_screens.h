@@ -7,11 +7,10 @@
 //   └ Card          the banner: the pack's icon and "New category:" with its name
 //   Finish          FinishScreen, on its CanvasGroup and AudioSource
 //   ├ Mask          the full-screen dimming (maskImg)
-//   └ Panel         "Well done!", a coin and the reward (amountLbl), the Claim
-//                   button, and the coins' burst (coinExplosion) over them
-//
-// and, outside the canvas, the pause that stands in the finish where the
-// reward card will (PauseBeforeReward).
+//   ├ Panel         "Well done!", a coin and the reward (amountLbl), the Claim
+//   │               button, and the coins' burst (coinExplosion) over them
+//   └ Pack Bar      the road from pack to pack under the panel (reward_card.h)
+//   Polaroid        the reward card over it all, above the panel (reward_card.h)
 #pragma once
 
 namespace engine {
