@@ -239,7 +239,7 @@ void BuildControls(const GameSceneSettings& settings, engine::Transform& canvas,
 
 }  // namespace
 
-void BuildGameInterface(const GameSceneAssets& assets, Hands& hands) {
+engine::Canvas& BuildGameInterface(const GameSceneAssets& assets, Hands& hands) {
   engine::Canvas& canvas = GameObject::Create("Canvas").AddComponent<engine::Canvas>();
   BuildTargetPanel(assets, canvas.transform());
   BuildGauge(assets.settings, canvas.transform());
@@ -247,6 +247,7 @@ void BuildGameInterface(const GameSceneAssets& assets, Hands& hands) {
   BuildControls(assets.settings, canvas.transform(), hands);
   BuildGameHud(assets, canvas.transform());
   BuildGameScreens(assets, canvas.transform());
+  return canvas;
 }
 
 }  // namespace game::scenes

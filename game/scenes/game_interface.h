@@ -13,6 +13,10 @@
 //   └ Home, New Category, Finish   the screens, over all the rest (game_screens.h)
 #pragma once
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 class Hands;
 }
@@ -21,6 +25,6 @@ namespace game::scenes {
 
 class GameSceneAssets;
 
-void BuildGameInterface(const GameSceneAssets& assets, Hands& hands);
+engine::Canvas& BuildGameInterface(const GameSceneAssets& assets, Hands& hands);
 
 }  // namespace game::scenes

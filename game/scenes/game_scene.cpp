@@ -9,6 +9,7 @@
 #include "engine/render/sky_gradient.h"
 #include "engine/render/wall_surface.h"
 #include "engine/shadow/shadow_camera.h"
+#include "engine/ui/canvas.h"
 #include "game/content/shadow_figure.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_manager_selector.h"
@@ -21,8 +22,8 @@
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/game_services.h"
 #include "game/scenes/game_sound.h"
+#include "game/scenes/stickerbook_menu.h"
 #include "game/shadow/shadow_light.h"
-#include "game/stickerbook/stickerbook.h"
 
 namespace game::scenes {
 namespace {
@@ -56,7 +57,6 @@ void BuildManagers(GameSceneAssets& assets) {
   selector.debug_managerId = assets.settings.gameplayMode;
 
   GameObject::Create("StatsManager").AddComponent<StatsManager>();
-  GameObject::Create("Stickerbook").AddComponent<Stickerbook>();
 }
 
 void BuildMainCamera() { HandRigBuilder::BuildMainCamera().gameObject().AddComponent<HandsCamera>(); }
@@ -99,7 +99,10 @@ void BuildGameScene(GameSceneAssets& assets) {
   BuildWall(assets, shadowCamera);
   BuildSky(assets.settings);
   Hands& hands = HandRigBuilder::BuildHands();
-  BuildGameInterface(assets, hands);
+  engine::Canvas& canvas = BuildGameInterface(assets, hands);
+  // Last, so it lies over the screens, and after the services, so the
+  // book's A/B test finds this launch counted.
+  BuildStickerbookMenu(assets, canvas.transform());
 }
 
 }  // namespace game::scenes

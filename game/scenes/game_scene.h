@@ -3,13 +3,14 @@
 //
 //   GameManagerSelector      keeps the manager of settings.gameplayMode and puts the other away
 //   GameManager AllFingers, GameManager OneByOne
-//   StatsManager, Stickerbook
+//   StatsManager
 //   Main Camera              the camera that films the hands, with HandsCamera
 //   Shadow Light, Shadow Camera   (ShadowSetup) rendering into both shadow textures
 //   Wall                     WallSurface showing the display shadow
 //   Sky                      SkyGradient
 //   Hands                    the two rigged hands
-//   Canvas                   the interface (game_interface.h)
+//   Canvas                   the interface (game_interface.h), and over it the sticker
+//                            book's sliding panel with its Stickerbook (stickerbook_menu.h)
 #pragma once
 
 namespace game::scenes {

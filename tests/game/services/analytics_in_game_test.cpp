@@ -76,9 +76,11 @@ TEST_F(AnalyticsInGameTest, OneFigurePlayedIsOneProgressionStartAndOneComplete) 
   ASSERT_TRUE(StepHearingUntil([] { return FinishScreen::instance() != nullptr; }));
   ASSERT_TRUE(StepHearingUntil([] { return FinishScreen::instance()->IsClaimable(); }))
       << "the bot never finished its figure";
-  const std::vector<Event> events = EventsWritten();
+  std::vector<Event> events = EventsWritten();
   EXPECT_EQ(Count(events, "start"), 1);
   EXPECT_EQ(Count(events, "complete"), 1);
+  // Beside them only the A/B tests' assignments, as design events.
+  std::erase_if(events, [](const Event& e) { return e.event == "design" && e.detail.rfind("AB_", 0) == 0; });
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].progression01, "Level-001");
   EXPECT_EQ(events[1].progression01, "Level-001");
