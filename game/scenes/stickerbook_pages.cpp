@@ -37,7 +37,6 @@ using engine::Vector2;
 // ---- The page: a card inset in the area, its header, stickers and footer ---------------
 constexpr float kPageInset = 10.0f;
 constexpr float kCardPadding = 18.0f;
-constexpr int kCardCornerPixels = 28;
 constexpr float kIconSize = 64.0f;
 constexpr int kNameFontSize = 40;
 constexpr float kHeaderHeight = kIconSize + kCardPadding;
@@ -69,11 +68,17 @@ constexpr float kCompletionStarSize = 44.0f;
 constexpr Color kSliderTrack{0.0f, 0.0f, 0.0f, 0.25f};
 
 // ---- Artwork, in pixels --------------------------------------------------------------
-constexpr int kIconPixels = 128;
+// Each picture is drawn about as big as it shows, and the card, the largest,
+// at under half its size: the pages are built as the book opens, and painting
+// a picture costs by its pixels.
+constexpr int kCardPixelsWide = 192;
+constexpr int kCardPixelsHigh = 256;
+constexpr int kCardCornerPixels = 11;
 constexpr int kStarPixels = 64;
 constexpr float kStarOutlineThickness = 0.1f;
-constexpr int kCardPixelsWide = 480;
-constexpr int kCardPixelsHigh = 640;
+constexpr int kLockPixels = 64;
+constexpr int kPlayPixels = 80;
+constexpr int kPlayIconPixels = 48;
 constexpr int kSliderPixelsWide = 320;
 constexpr int kSliderPixelsHigh = 24;
 
@@ -84,10 +89,10 @@ struct PageArt {
   std::shared_ptr<const engine::Sprite> star = engine::SpriteFactory::Star(kStarPixels);
   std::shared_ptr<const engine::Sprite> starOutline =
       engine::SpriteFactory::StarOutline(kStarPixels, kStarOutlineThickness);
-  std::shared_ptr<const engine::Sprite> lock = HudIcons::Lock(kIconPixels);
-  std::shared_ptr<const engine::Sprite> play = HudIcons::PlayTriangle(kIconPixels);
-  std::shared_ptr<const engine::Sprite> video = HudIcons::VideoCamera(kIconPixels);
-  std::shared_ptr<const engine::Sprite> playDisc = engine::SpriteFactory::Disc(kIconPixels);
+  std::shared_ptr<const engine::Sprite> lock = HudIcons::Lock(kLockPixels);
+  std::shared_ptr<const engine::Sprite> play = HudIcons::PlayTriangle(kPlayIconPixels);
+  std::shared_ptr<const engine::Sprite> video = HudIcons::VideoCamera(kPlayIconPixels);
+  std::shared_ptr<const engine::Sprite> playDisc = engine::SpriteFactory::Disc(kPlayPixels);
   std::shared_ptr<const engine::Sprite> bar =
       engine::SpriteFactory::RoundedRect(kSliderPixelsWide, kSliderPixelsHigh, kSliderPixelsHigh * 0.5f);
 };
