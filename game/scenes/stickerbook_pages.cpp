@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,7 @@
 #include "game/stickerbook/stickerbook_pack.h"
 #include "game/stickerbook/stickerbook_pack_list.h"
 #include "game/ui/hud_icons.h"
+#include "game/ui/menu_icons.h"
 
 namespace game::scenes {
 namespace {
@@ -67,6 +69,11 @@ constexpr float kSliderHeight = 22.0f;
 constexpr float kCompletionStarSize = 44.0f;
 constexpr Color kSliderTrack{0.0f, 0.0f, 0.0f, 0.25f};
 
+// ---- The arrows either side, to turn a page without dragging --------------------------
+constexpr Vector2 kArrowSize{40.0f, 56.0f};
+constexpr float kArrowInset = kPageInset + 4.0f;  // on the card, whose colour it stands out from
+constexpr Color kArrow{1.0f, 1.0f, 1.0f, 0.85f};
+
 // ---- Artwork, in pixels --------------------------------------------------------------
 // Each picture is drawn about as big as it shows, and the card, the largest,
 // at under half its size: the pages are built as the book opens, and painting
@@ -79,6 +86,7 @@ constexpr float kStarOutlineThickness = 0.1f;
 constexpr int kLockPixels = 64;
 constexpr int kPlayPixels = 80;
 constexpr int kPlayIconPixels = 48;
+constexpr int kArrowPixels = 56;
 constexpr int kSliderPixelsWide = 320;
 constexpr int kSliderPixelsHigh = 24;
 
@@ -93,6 +101,7 @@ struct PageArt {
   std::shared_ptr<const engine::Sprite> play = HudIcons::PlayTriangle(kPlayIconPixels);
   std::shared_ptr<const engine::Sprite> video = HudIcons::VideoCamera(kPlayIconPixels);
   std::shared_ptr<const engine::Sprite> playDisc = engine::SpriteFactory::Disc(kPlayPixels);
+  std::shared_ptr<const engine::Sprite> arrow = MenuIcons::Back(kArrowPixels);
   std::shared_ptr<const engine::Sprite> bar =
       engine::SpriteFactory::RoundedRect(kSliderPixelsWide, kSliderPixelsHigh, kSliderPixelsHigh * 0.5f);
 };
@@ -286,6 +295,36 @@ void BuildPage(const PageArt& art, ShadowPack& pack, engine::Transform& strip) {
   BuildPlayButton(art, page, footer.transform());
 }
 
+// A chevron at the area's side, `step` pages on: -1 the left one, 1 the right.
+GameObject& BuildPageArrow(const PageArt& art, engine::ScrollRect& scroll, engine::Transform& area, int step) {
+  const bool next = step > 0;
+  GameObject& object = CreateElement(next ? "Next Page" : "Previous Page", area);
+  // Placed by its centre, which the right one is turned about: the chevron points left.
+  const float fromSide = kArrowInset + kArrowSize.x * 0.5f;
+  PinTo(object, Vector2(next ? 1.0f : 0.0f, 0.5f), Vector2(0.0f), kArrowSize);
+  RectTransform& rect = RectTransform::Of(object);
+  rect.pivot(Vector2(0.5f));
+  rect.anchoredPosition(Vector2(next ? -fromSide : fromSide, 0.0f));
+  if (next) object.transform().localEulerAngles(engine::Vector3(0.0f, 0.0f, 180.0f));
+  AddPicture(object, art.arrow, kArrow).raycastTarget = true;
+  object.AddComponent<engine::Button>().onClick.Subscribe([target = engine::Ref<engine::ScrollRect>(&scroll), step] {
+    if (target) target->GoToPage(target->currentPage() + step);
+  });
+  return object;
+}
+
+// Each arrow shows while there is a page its way.
+void BuildPageArrows(const PageArt& art, engine::ScrollRect& scroll, engine::Transform& area) {
+  const engine::Ref<GameObject> previous(&BuildPageArrow(art, scroll, area, -1));
+  const engine::Ref<GameObject> next(&BuildPageArrow(art, scroll, area, 1));
+  const auto showFor = [previous, next, pageCount = scroll.pageCount()](int page) {
+    if (previous) previous->SetActive(page > 0);
+    if (next) next->SetActive(page + 1 < pageCount);
+  };
+  showFor(scroll.currentPage());
+  scroll.onPageChanged.Subscribe(showFor);
+}
+
 }  // namespace
 
 void BuildStickerbookPages(engine::Transform& content, const GameSceneAssets& assets) {
@@ -307,6 +346,7 @@ void BuildStickerbookPages(engine::Transform& content, const std::vector<ShadowP
   const PageArt art;
   for (ShadowPack* pack : packs) BuildPage(art, *pack, strip.transform());
   scroll.content(&RectTransform::Of(strip));
+  BuildPageArrows(art, scroll, pages.transform());
   pages.SetActive(true);
 }
 

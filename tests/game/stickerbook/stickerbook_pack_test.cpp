@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/scenes/stickerbook_pages.h"
@@ -63,6 +65,14 @@ class StickerbookPackTest : public GameFlowTest {
     scenes::BuildStickerbookPages(canvas.transform(), content.packs());
     Step(2);
     for (StickerbookPack* page : canvas.GetComponentsInChildren<StickerbookPack>(true)) pages.push_back(page);
+    scroll = canvas.GetComponentInChildren<engine::ScrollRect>();
+  }
+
+  // The arrow at the pages' side, `name` "Previous Page" or "Next Page".
+  GameObject& Arrow(const std::string& name) const {
+    engine::Transform* arrow = scroll->transform().Find(name);
+    if (arrow == nullptr) throw std::runtime_error("no arrow " + name);
+    return arrow->gameObject();
   }
 
   // The stored levels of the farm's stickers, as a returning player has them.
@@ -91,6 +101,7 @@ class StickerbookPackTest : public GameFlowTest {
   ShadowPack* farm = nullptr;
   ShadowPack* wild = nullptr;
   std::vector<StickerbookPack*> pages;
+  engine::ScrollRect* scroll = nullptr;
   ScriptedAdNetworkSdk network;
   std::shared_ptr<IronSourceMediationAdapter> adapter = std::make_shared<IronSourceMediationAdapter>();
   RecordingAnalyticsSdk analytics;
@@ -269,6 +280,23 @@ INSTANTIATE_TEST_SUITE_P(WatchedOrNot, RewardedUnlock, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? "Watched" : "ClosedEarly";
                          });
+
+// ---- Paging ---------------------------------------------------------------------------
+
+TEST_F(StickerbookPackTest, TheArrowsTurnThePagesAndEachShowsWhileThereIsAPageItsWay) {
+  content.AddPack("sea", 20);
+  Start();
+  EXPECT_FALSE(Arrow("Previous Page").activeSelf());
+  Arrow("Next Page").GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_EQ(scroll->currentPage(), 1);
+  EXPECT_TRUE(Arrow("Previous Page").activeSelf());
+  EXPECT_TRUE(Arrow("Next Page").activeSelf());
+  Arrow("Next Page").GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_EQ(scroll->currentPage(), 2);
+  EXPECT_FALSE(Arrow("Next Page").activeSelf()) << "the last page";
+  Arrow("Previous Page").GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_EQ(scroll->currentPage(), 1);
+}
 
 TEST_F(StickerbookPackTest, WithoutPlayButtonsNoPageHasOne) {
   Start(false);

@@ -67,6 +67,14 @@ class StickerbookPagesScreenshotTest : public engine::testing::OffscreenWindowTe
   void SetUp() override {
     OffscreenWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Twice the usual test window, so that a person sees the stars and labels.
+    engine::SdlPlatform::WindowDef window = SmallWindow();
+    window.width *= 2;
+    window.height *= 2;
+    platform.reset();
+    std::string windowError;
+    platform = engine::SdlPlatform::Open(window, windowError);
+    ASSERT_NE(platform, nullptr) << windowError;
     renderer = std::make_unique<engine::Renderer>();
     std::string error;
     ASSERT_TRUE(renderer->LoadFont(kFont, error)) << error;
