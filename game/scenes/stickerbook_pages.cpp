@@ -37,6 +37,10 @@ using engine::RectTransform;
 using engine::Vector2;
 
 // ---- The page: a card inset in the area, its header, stickers and footer ---------------
+// The ad banner's strip along the bottom of the screen, which the book's
+// panel reaches down to: the pages stand above it, so that the banner never
+// hides the play button.
+constexpr float kBannerClearance = 80.0f;
 constexpr float kPageInset = 10.0f;
 constexpr float kCardPadding = 18.0f;
 constexpr float kIconSize = 64.0f;
@@ -338,6 +342,9 @@ void BuildStickerbookPages(engine::Transform& content, const std::vector<ShadowP
   GameObject& pages = CreateElement("Pages", content);
   pages.SetActive(false);
   StretchOverParent(pages);
+  RectTransform& pagesRect = RectTransform::Of(pages);
+  pagesRect.sizeDelta(Vector2(0.0f, -kBannerClearance));
+  pagesRect.anchoredPosition(Vector2(0.0f, kBannerClearance * 0.5f));
   AddPicture(pages, nullptr, Color{0.0f, 0.0f, 0.0f, 0.0f}).raycastTarget = true;
   pages.AddComponent<StickerbookPackList>();
   engine::ScrollRect& scroll = pages.AddComponent<engine::ScrollRect>();

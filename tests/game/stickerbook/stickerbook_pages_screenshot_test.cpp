@@ -1,6 +1,6 @@
 // The sticker book's pages as the player sees them, drawn by the real
-// renderer into an offscreen window over the game scene: a player with three
-// stars looks at the open first pack, pages on to the locked second one, then
+// renderer into an offscreen window: a player with three stars opens the
+// book over the game and looks at the open first pack, pages on to the locked second one, then
 // completes the first and turns back to see it gold. Each picture is judged
 // by where the page's colours lie, and kept as a PNG under the build's
 // tests/artifacts folder to look at.
@@ -11,20 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/game_object.h"
+#include "engine/core/find_objects.h"
 #include "engine/core/scene_manager.h"
 #include "engine/graphics/image_file.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/render/renderer.h"
 #include "engine/settings/stored_settings.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/core/game_manager.h"
 #include "game/scenes/game_scene_assets.h"
-#include "game/scenes/interface_layout.h"
 #include "game/scenes/scene_names.h"
-#include "game/scenes/stickerbook_pages.h"
 #include "game/services/orvell_sdk_manager.h"
 #include "game/stickerbook/stickerbook.h"
 #include "game/stickerbook/stickerbook_pack.h"
@@ -40,19 +35,14 @@ const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
 const fs::path kFont = kScenesFolder.parent_path() / "fonts" / "DejaVuSans-Bold.ttf";
 const fs::path kArtifacts = KAGEE_TEST_ARTIFACTS;
 constexpr int kTolerance = 12;
-// Where the book's panel would hold its pages, in canvas units.
-constexpr engine::Vector2 kArea{500.0f, 720.0f};
+// Long enough for the book's panel to slide in.
+constexpr double kOpenSeconds = 1.5;
 
 bool Near(const Color32& pixel, const engine::Color& color) {
   const auto near = [](int actual, float expected) {
     return std::abs(actual - static_cast<int>(expected * 255.0f + 0.5f)) <= kTolerance;
   };
   return near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b);
-}
-
-// `color` drawn over white, as a see-through page shows on the book's panel.
-engine::Color OverWhite(const engine::Color& color) {
-  return engine::Color::Lerp(engine::Color::white, engine::Color{color.r, color.g, color.b, 1.0f}, color.a);
 }
 
 // The share of the picture's pixels drawn in `color`.
@@ -87,17 +77,10 @@ class StickerbookPagesScreenshotTest : public engine::testing::OffscreenWindowTe
     StepSeconds(1.2 + orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DURATION);
     ASSERT_NE(Stickerbook::instance(), nullptr);
     Stickerbook::instance()->displayPlayPackButtons = true;
-
-    // A canvas over the game with a white panel holding the pages, as the book's.
-    engine::GameObject& canvasObject = engine::GameObject::Create("Book Canvas");
-    canvasObject.AddComponent<engine::Canvas>().sortingOrder = 100;
-    engine::GameObject& area = scenes::CreateElement("Area", canvasObject.transform());
-    scenes::PinTo(area, engine::Vector2(0.5f), engine::Vector2(0.0f), kArea);
-    scenes::AddPicture(area, nullptr, engine::Color::white);  // the panel
-    scenes::BuildStickerbookPages(area.transform(), *assets);
-    Step(2);
-    scroll = area.GetComponentInChildren<engine::ScrollRect>();
-    ASSERT_NE(scroll, nullptr);
+    Stickerbook::instance()->Open();
+    StepSeconds(kOpenSeconds);
+    scroll = engine::FindObjectOfType<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << "the open book shows no pages";
   }
   void TearDown() override {
     renderer.reset();
@@ -127,13 +110,13 @@ TEST_F(StickerbookPagesScreenshotTest, TheOpenPageTheLockedPageAndTheGoldPageSho
   SCOPED_TRACE("the pictures are in " + kArtifacts.string());
   ASSERT_EQ(scroll->pageCount(), 2);
   const engine::Texture2D open = Shoot("stickerbook_page_open");
-  EXPECT_GT(Share(open, OverWhite(StickerbookPack::BG_COLOR_UNLOCKED)), 0.2f) << "the first pack's page is open";
+  EXPECT_GT(Share(open, StickerbookPack::BG_COLOR_UNLOCKED), 0.2f) << "the first pack's page is open";
   EXPECT_LT(Share(open, StickerbookPack::BG_COLOR_LOCKED), 0.01f) << "the locked page stays out of sight";
 
   TurnTo(1);
   const engine::Texture2D locked = Shoot("stickerbook_page_locked");
   EXPECT_GT(Share(locked, StickerbookPack::BG_COLOR_LOCKED), 0.2f) << "the second pack needs four stars";
-  EXPECT_LT(Share(locked, OverWhite(StickerbookPack::BG_COLOR_UNLOCKED)), 0.01f);
+  EXPECT_LT(Share(locked, StickerbookPack::BG_COLOR_UNLOCKED), 0.01f);
 
   Stickerbook& book = *Stickerbook::instance();
   for (const ShadowAnimal* subject : assets->content.packs()[0]->animals)
