@@ -49,11 +49,9 @@ constexpr engine::Color kBag{0.17f, 0.5f, 0.42f, 1.0f};
 constexpr int kIconPixels = 64;
 constexpr int kDiscPixels = 96;
 
-// A tab at a screen edge: its outer corners run on past the edge, so only the
-// inner ones show round.
+// A tab at a screen edge, its corners round on the side facing into the screen.
 SlidingButton& BuildEdgeButton(const std::string& name, engine::Transform& parent, SlidingButton::SlidingSide side,
                                engine::Color cloth, std::shared_ptr<const engine::Sprite> icon) {
-  const bool left = side == SlidingButton::SlidingSide::FromLeft;
   GameObject& object = CreateElement(name, parent);
   RectTransform& rect = RectTransform::Of(object);
   // At the top of its parent's right edge: the panel's for the book, the
@@ -62,18 +60,9 @@ SlidingButton& BuildEdgeButton(const std::string& name, engine::Transform& paren
   rect.anchorMax(Vector2(1.0f, 1.0f));
   rect.sizeDelta(kEdgeButtonSize);
   rect.anchoredPosition(Vector2(0.0f, -kEdgeButtonTop));
-
-  GameObject& tab = CreateElement("Tab", object.transform());
-  RectTransform& tabRect = RectTransform::Of(tab);
-  StretchOverParent(tab);
-  tabRect.sizeDelta(Vector2(kEdgeButtonCorner, 0.0f));
-  tabRect.anchoredPosition(Vector2(left ? -kEdgeButtonCorner * 0.5f : kEdgeButtonCorner * 0.5f, 0.0f));
-  const Vector2 tabSize = kEdgeButtonSize + Vector2(kEdgeButtonCorner, 0.0f);
-  AddPicture(tab,
-             engine::SpriteFactory::RoundedRect(static_cast<int>(tabSize.x), static_cast<int>(tabSize.y),
-                                                kEdgeButtonCorner),
-             cloth)
-      .raycastTarget = true;
+  const auto tab = MenuIcons::Tab(static_cast<int>(kEdgeButtonSize.x), static_cast<int>(kEdgeButtonSize.y),
+                                  kEdgeButtonCorner, side == SlidingButton::SlidingSide::FromLeft);
+  AddPicture(object, tab, cloth).raycastTarget = true;
 
   GameObject& iconSlot = CreateElement("Icon", object.transform());
   PinTo(iconSlot, Vector2(0.5f), Vector2(0.0f), Vector2(kEdgeIconSize));

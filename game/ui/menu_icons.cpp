@@ -63,4 +63,19 @@ std::shared_ptr<const Sprite> MenuIcons::Back(int size) {
   return painter.Finish();
 }
 
+std::shared_ptr<const Sprite> MenuIcons::Tab(int width, int height, float cornerRadius, bool onTheLeftEdge) {
+  SpritePainter painter(fmt::format("Tab{0}x{1}{2}", width, height, onTheLeftEdge ? "Left" : "Right"), width, height);
+  const float w = static_cast<float>(width);
+  const float h = static_cast<float>(height);
+  // The box runs on a corner's width past the edge side, where the picture
+  // ends, so only the corners of the other side are drawn round.
+  const float centreX = onTheLeftEdge ? (w - cornerRadius) * 0.5f : (w + cornerRadius) * 0.5f;
+  painter.Fill(
+      [&](const Vector2& p) {
+        return shape::RoundedBox(p, {centreX, h * 0.5f}, {(w + cornerRadius) * 0.5f, h * 0.5f}, cornerRadius);
+      },
+      Color::white);
+  return painter.Finish();
+}
+
 }  // namespace game

@@ -1,8 +1,8 @@
-// MenuIcons: the icons of the sliding panels and their edge buttons, drawn by
-// code in the same flat style as the HUD's (SpritePainter): white on
-// transparent, to be tinted by the image that shows them. Sizes are in
-// pixels, square; a size below one pixel is refused with
-// std::invalid_argument naming the icon.
+// MenuIcons: the icons of the sliding panels and their edge buttons, and the
+// edge buttons' tab, drawn by code in the same flat style as the HUD's
+// (SpritePainter): white on transparent, to be tinted by the image that
+// shows them. Sizes are in pixels, the icons square; a size below one pixel
+// is refused with std::invalid_argument naming the picture.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,9 @@ class MenuIcons {
   static std::shared_ptr<const engine::Sprite> Bag(int size);
   // Back out of a panel: a chevron pointing left.
   static std::shared_ptr<const engine::Sprite> Back(int size);
+  // An edge button's tab: a box whose corners are round on the side facing
+  // into the screen only, the other side lying flush along the edge.
+  static std::shared_ptr<const engine::Sprite> Tab(int width, int height, float cornerRadius, bool onTheLeftEdge);
 };
 
 }  // namespace game

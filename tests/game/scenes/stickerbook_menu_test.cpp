@@ -1,13 +1,15 @@
 // The sticker book in the real game: once the player has a star its tab
 // slides in at the screen's left edge, clear of the HUD's buttons, as the
-// subject begins; a tap on it opens the book over the whole screen, the back
-// button closes it, and the first drag of a circle sends the tab away.
+// subject begins; a tap on it opens the book over the whole screen (the tab,
+// on the book's edge, rides off with it), the back button closes it, and
+// the first drag of a circle sends the tab away.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/screen/screen.h"
 #include "engine/settings/stored_settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/shadow_animal.h"
 #include "game/content/shadow_pack.h"
@@ -59,8 +61,13 @@ TEST_F(StickerbookMenuTest, TheTabComesInClearOfTheHudAndOpensTheBookThatTheBack
   EXPECT_FLOAT_EQ(Book().GetPosition(), 0.0f);
   ASSERT_TRUE(Element(kPanel)->activeInHierarchy());
   const ScreenRect panel = RectOf(kPanel);
+  const float screenWidth = static_cast<float>(engine::Screen::width());
   EXPECT_NEAR(panel.left, 0.0f, 0.5f);
-  EXPECT_NEAR(panel.right, static_cast<float>(engine::Screen::width()), 0.5f) << "the book covers the screen";
+  EXPECT_NEAR(panel.right, screenWidth, 0.5f) << "the book covers the screen";
+  for (const engine::Image* picture : Element(kTab)->GetComponentsInChildren<engine::Image>()) {
+    const auto corners = engine::RectTransform::Of(picture->gameObject()).GetWorldCorners();
+    EXPECT_GE(corners[0].x, screenWidth - 0.5f) << "the tab rides off the right edge with the book's edge, whole";
+  }
 
   TapElement(kClose);
   StepHearingSeconds(kSlide);

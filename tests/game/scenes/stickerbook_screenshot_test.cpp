@@ -102,7 +102,7 @@ TEST_F(StickerbookScreenshotTest, TheTabAtTheLeftEdgeThenTheBookOverTheWholeScre
   SplashScreen* splash = engine::FindObjectOfType<SplashScreen>();
   if (splash != nullptr) splash->gameObject().SetActive(false);  // the game beneath it is judged
   engine::GameObject& tabObject = book->SlidingButton()->gameObject();
-  const engine::Color cover = tabObject.transform().Find("Tab")->gameObject().GetComponent<engine::Image>()->color;
+  const engine::Color cover = tabObject.GetComponent<engine::Image>()->color;
   SCOPED_TRACE("the pictures are in " + kArtifacts.string());
 
   const engine::Texture2D closed = Shoot("stickerbook_tab");

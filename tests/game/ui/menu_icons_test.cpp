@@ -1,5 +1,5 @@
-// The sliding panels' icons: each drawing is where it should be, and a bad
-// size is refused naming the icon.
+// The sliding panels' icons and the edge buttons' tabs: each drawing is
+// where it should be, and a bad size is refused naming the picture.
 #include "game/ui/menu_icons.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,12 @@ TEST(MenuIconsTest, EachDrawingCoversWhereItShouldAndNothingElse) {
       {"back", MenuIcons::Back(64),
        {{0.325f, 0.5f, true} /* the point */, {0.65f, 0.825f, true} /* the upper arm */,
         {0.6f, 0.5f, false} /* inside the chevron */, {0.1f, 0.9f, false}}},
+      {"tab on the left edge", MenuIcons::Tab(64, 72, 16.0f, true),
+       {{0.5f, 0.5f, true}, {0.01f, 0.01f, true} /* flush along the edge */, {0.01f, 0.99f, true},
+        {0.99f, 0.99f, false} /* a round corner */, {0.99f, 0.01f, false}}},
+      {"tab on the right edge", MenuIcons::Tab(64, 72, 16.0f, false),
+       {{0.5f, 0.5f, true}, {0.99f, 0.01f, true}, {0.99f, 0.99f, true}, {0.01f, 0.99f, false},
+        {0.01f, 0.01f, false}}},
   });
 }
 
