@@ -266,8 +266,8 @@ bool PrintSummary(const game::scenes::AutoplayBot* bot, int asked) {
   const int stored = engine::StoredSettings::ReadBackIntFromDisk(kStoredCoinsKey).value_or(startCoins);
   std::printf(
       "autoplay: %d of %d figures solved in %.1f s of play, %+d coins "
-      "(%d in all, %d stored)\n",
-      solved, asked, seconds, coins - startCoins, coins, stored);
+      "(%d in all, %d stored); the sticker book opened %d time(s)\n",
+      solved, asked, seconds, coins - startCoins, coins, stored, bot->booksOpened());
   if (stored != coins) std::printf("autoplay: the stored balance is not the one the game showed\n");
   return solved == asked && stored == coins;
 }

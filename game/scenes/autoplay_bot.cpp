@@ -20,12 +20,19 @@
 #include "game/persistence/stats_manager.h"
 #include "game/scenes/autoplay_overlay_answerer.h"
 #include "game/screens/finish_screen.h"
+#include "game/stickerbook/stickerbook.h"
+#include "game/ui/sliding_button.h"
+#include "game/ui/sliding_menu.h"
 
 namespace game::scenes {
 namespace {
 
 // The last circle's pop-in, after the circles have all come in.
 constexpr float kSettleBeforePlay = 0.3f;
+// The sticker book's slides take a quarter of a second; past this (real
+// time) the bot gives up waiting on one.
+constexpr double kBookSlideWait = 2.0;
+constexpr float kBookBrowseTime = 0.5f;  // the open book looked at
 // The game checks a release a few frames after it; this leaves it time to.
 constexpr float kReleaseCheckWait = 0.15f;
 // A round of drags that did not finish the figure is followed by a look at
@@ -75,6 +82,9 @@ engine::Routine AutoplayBot::Play() {
              static_cast<int>(VisibleCircles().size()) >= ExpectedCircleCount();
     });
     co_await engine::WaitForSeconds(kSettleBeforePlay);
+    // Once in a run, as a curious player does, a look into the sticker book
+    // while its button is out (the first drag sends the button away).
+    if (!bookBrowsed_ && BookButtonPoint()) co_await BrowseStickerbook();
     co_await PlayFigure();
     // Read once the release check is over: a one-by-one manager finishes a
     // figure before it counts the last step in.
@@ -150,11 +160,58 @@ engine::Routine AutoplayBot::Tap(engine::Vector2 point) {
   co_await engine::NextFrame{};
 }
 
+engine::Routine AutoplayBot::BrowseStickerbook() {
+  bookBrowsed_ = true;
+  const SlidingMenu* menu = Stickerbook::instance()->GetComponent<SlidingMenu>();
+  const std::optional<engine::Vector2> open = BookButtonPoint();
+  if (menu == nullptr || !open) co_return;
+  co_await Tap(*open);
+  const double tapped = engine::Time::realtimeSinceStartup();
+  const auto settledAt = [menu, tapped](float position) {
+    return [menu, tapped, position] {
+      return menu->GetPosition() == position || engine::Time::realtimeSinceStartup() - tapped > kBookSlideWait;
+    };
+  };
+  co_await engine::WaitUntil(settledAt(menu->shownPos()));
+  if (menu->GetPosition() != menu->shownPos()) {
+    engine::log::Warning("AutoplayBot: the sticker book did not open at a tap on its button");
+    co_return;
+  }
+  ++booksOpened_;
+  co_await engine::WaitForSeconds(kBookBrowseTime);
+  const engine::Button* close = BookCloseButton();
+  if (close != nullptr) co_await Tap(ScreenCentre(*close));
+  co_await engine::WaitUntil(settledAt(menu->hiddenPos()));
+  if (menu->GetPosition() != menu->hiddenPos())
+    engine::log::Warning("AutoplayBot: the sticker book did not close at a tap on its close button");
+}
+
+std::optional<engine::Vector2> AutoplayBot::BookButtonPoint() {
+  const Stickerbook* book = Stickerbook::instance();
+  const SlidingButton* edge = book != nullptr ? book->SlidingButton() : nullptr;
+  if (edge == nullptr || !edge->gameObject().activeInHierarchy()) return std::nullopt;
+  const engine::Button* button = edge->GetComponent<engine::Button>();
+  // Out, and there to be pressed: the polaroid also slides it in, only to be seen.
+  if (button == nullptr || !button->IsInteractable()) return std::nullopt;
+  if (engine::RectTransform::Of(edge->gameObject()).pivot().x != edge->shownPos()) return std::nullopt;
+  return ScreenCentre(*button);
+}
+
+const engine::Button* AutoplayBot::BookCloseButton() {
+  for (const engine::Button* button : Stickerbook::instance()->gameObject().GetComponentsInChildren<engine::Button>())
+    if (button->gameObject().name() == "Close" && button->IsInteractable()) return button;
+  return nullptr;
+}
+
+engine::Vector2 AutoplayBot::ScreenCentre(const engine::Button& button) {
+  const auto corners = engine::RectTransform::Of(button.gameObject()).GetWorldCorners();
+  return engine::Vector2((corners[0] + corners[2]) * 0.5f);  // on a screen-space canvas, in screen pixels
+}
+
 std::optional<engine::Vector2> AutoplayBot::ClaimButtonPoint(const FinishScreen& screen) {
   for (const engine::Button* button : screen.gameObject().GetComponentsInChildren<engine::Button>()) {
     if (!button->IsInteractable()) continue;
-    const auto corners = engine::RectTransform::Of(button->gameObject()).GetWorldCorners();
-    return engine::Vector2((corners[0] + corners[2]) * 0.5f);  // on a screen-space canvas, in screen pixels
+    return ScreenCentre(*button);
   }
   return std::nullopt;
 }

@@ -25,6 +25,10 @@
 #include "engine/routines/routine.h"
 #include "game/core/mono_singleton.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 class CircleController;
 class FinishScreen;
@@ -61,6 +65,8 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
   const std::vector<FigureResult>& results() const { return results_; }
   // The player's coins when the bot started.
   int startCoins() const { return startCoins_; }
+  // How often the bot opened the sticker book (once a run, when its button came out).
+  int booksOpened() const { return booksOpened_; }
   // Every figure asked for is played, or one could not be solved.
   bool done() const { return gaveUp_ || static_cast<int>(results_.size()) >= figuresToPlay; }
 
@@ -92,6 +98,12 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
   // The middle of the finish screen's claim button on the screen; none when
   // the screen has no button to press.
   static std::optional<engine::Vector2> ClaimButtonPoint(const FinishScreen& screen);
+  // Opens the sticker book with its edge button, looks, and closes it.
+  engine::Routine BrowseStickerbook();
+  // The book's edge button, when it is out and can be pressed.
+  static std::optional<engine::Vector2> BookButtonPoint();
+  static const engine::Button* BookCloseButton();
+  static engine::Vector2 ScreenCentre(const engine::Button& button);
 
   GameManager* manager_ = nullptr;
   std::vector<FigureResult> results_;
@@ -99,6 +111,8 @@ class AutoplayBot : public MonoSingleton<AutoplayBot> {
   bool playing_ = false;   // a figure is initialised and not yet reported
   bool finished_ = false;  // the current figure has been finished
   bool gaveUp_ = false;
+  bool bookBrowsed_ = false;
+  int booksOpened_ = 0;
   double figureStart_ = 0.0;
   int startCoins_ = 0;
 };
