@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/tween/ui_tweens.h"
 
 namespace engine {
 namespace {

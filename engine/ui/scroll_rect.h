@@ -42,7 +42,7 @@ class ScrollRect : public Selectable {
   float snapDuration = 0.25f;
   // The share of a page a drag must go to turn it.
   float pageSwitchFraction = 0.2f;
-  // Raised with the new page as a glide to another page begins.
+  // Raised with the new page whenever it changes (as the glide to it begins).
   Event<int> onPageChanged;
 
   RectTransform* content() const { return content_.get(); }

@@ -1,7 +1,6 @@
 #include "game/scenes/stickerbook_pages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -35,6 +34,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+
+// ============================================================================
+// Look and layout
+// ============================================================================
 
 // ---- The page: a card inset in the area, its header, stickers and footer ---------------
 // The ad banner's strip along the bottom of the screen, which the book's
@@ -130,6 +133,10 @@ void SpanTop(GameObject& object, float left, float right, float top, float heigh
   rect.anchoredPosition(Vector2(left, -top));
 }
 
+// ============================================================================
+// Stickers
+// ============================================================================
+
 // A filled star and its outline, one of them shown.
 StickerStar& BuildStar(const PageArt& art, engine::Transform& row, int index) {
   GameObject& object = CreateElement("Star " + std::to_string(index + 1), row);
@@ -200,6 +207,10 @@ void BuildStickers(const PageArt& art, const ShadowPack& pack, StickerbookPack& 
     page.stickers.push_back(&BuildSticker(art, *subjects[static_cast<std::size_t>(i)], grid.transform(), i, columns, rows));
 }
 
+// ============================================================================
+// The footer
+// ============================================================================
+
 void BuildLock(const PageArt& art, StickerbookPack& page, engine::Transform& footer) {
   GameObject& lock = CreateElement("Lock", footer);
   PinTo(lock, Vector2(0.0f, 0.5f), Vector2(0.0f), Vector2(kLockSize));
@@ -266,6 +277,10 @@ void BuildPlayButton(const PageArt& art, StickerbookPack& page, engine::Transfor
   page.playIcon = icon("Play Icon", art.play);
   page.rewardedIcon = icon("Video Icon", art.video);
 }
+
+// ============================================================================
+// Pages and paging
+// ============================================================================
 
 void BuildPage(const PageArt& art, ShadowPack& pack, engine::Transform& strip) {
   GameObject& object = CreateElement("Page " + pack.id, strip);

@@ -18,6 +18,8 @@
 //   │                   camera while the pack is locked
 //   └ Previous Page,    chevrons at the sides that turn a page, each shown
 //     Next Page         while there is a page its way
+//
+// Sections: look and layout · stickers · the footer · pages and paging.
 #pragma once
 
 #include <vector>

@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -193,6 +194,23 @@ TEST_F(StickerbookPackTest, EnoughStarsUnlockAPackOnlyAtTheNextSubjectsFirstFigu
   EXPECT_TRUE(Shown(wildPage().playIcon));
 }
 
+TEST_F(StickerbookPackTest, PagesWokenAfterTheBookHasLoadedShowTheStoredLevels) {
+  StoreFarmLevels(3, 0, 2);
+  Start();
+  // As the game's pages wake when the book first opens, long after it loaded.
+  GameObject& later = GameObject::Create("Later Canvas");
+  later.AddComponent<engine::Canvas>();
+  scenes::BuildStickerbookPages(later.transform(), content.packs());
+  const StickerbookPack& page = *later.GetComponentInChildren<StickerbookPack>();
+  EXPECT_EQ(page.stickers.at(0)->level(), 3);
+  EXPECT_EQ(page.stickers.at(1)->level(), 0);
+  EXPECT_TRUE(page.stickers.at(2)->unlockedImg->enabled());
+  EXPECT_FLOAT_EQ(page.GetCompletionRate(), 5.0f / 9.0f);
+  Step();
+  EXPECT_TRUE(page.isUnlocked) << "its unlock state shows from its start";
+  EXPECT_EQ(page.lockLbl->text, "5/0");
+}
+
 // ---- Completion -------------------------------------------------------------------
 
 TEST_F(StickerbookPackTest, APageWithEveryStarTurnsGold) {
@@ -282,6 +300,35 @@ INSTANTIATE_TEST_SUITE_P(WatchedOrNot, RewardedUnlock, ::testing::Bool(),
                          });
 
 // ---- Paging ---------------------------------------------------------------------------
+
+TEST_F(StickerbookPackTest, ADragAcrossAPageTurnsItWhereverOnThePageItBegins) {
+  Start();
+  const auto middleOf = [](const engine::Component& part) {
+    const auto corners = engine::RectTransform::Of(part.gameObject()).GetWorldCorners();
+    return engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+  };
+  const StickerbookPack& page = farmPage();
+  const struct {
+    const char* part;
+    engine::Vector2 from;
+  } cases[] = {
+      {"a sticker", middleOf(*page.stickers.at(0)->lockedImg)},
+      {"the completion slider", middleOf(*page.progressionSlider)},
+      {"the page's name", middleOf(*page.nameLbl)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    scroll->GoToPage(0, false);
+    Step();
+    Press(0, c.from);
+    Step();
+    Move(0, c.from + engine::Vector2(-200.0f, 0.0f));
+    Step();
+    Release(0);
+    StepSeconds(scroll->snapDuration + 0.1);
+    EXPECT_EQ(scroll->currentPage(), 1);
+  }
+}
 
 TEST_F(StickerbookPackTest, TheArrowsTurnThePagesAndEachShowsWhileThereIsAPageItsWay) {
   content.AddPack("sea", 20);
