@@ -33,6 +33,7 @@ constexpr float kSettleBeforePlay = 0.3f;
 // time) the bot gives up waiting on one.
 constexpr double kBookSlideWait = 2.0;
 constexpr float kBookBrowseTime = 0.5f;  // the open book looked at
+constexpr int kBookCloseAttempts = 3;
 // The game checks a release a few frames after it; this leaves it time to.
 constexpr float kReleaseCheckWait = 0.15f;
 // A round of drags that did not finish the figure is followed by a look at
@@ -163,15 +164,18 @@ engine::Routine AutoplayBot::Tap(engine::Vector2 point) {
 engine::Routine AutoplayBot::BrowseStickerbook() {
   bookBrowsed_ = true;
   const SlidingMenu* menu = Stickerbook::instance()->GetComponent<SlidingMenu>();
-  const std::optional<engine::Vector2> open = BookButtonPoint();
-  if (menu == nullptr || !open) co_return;
-  co_await Tap(*open);
-  const double tapped = engine::Time::realtimeSinceStartup();
-  const auto settledAt = [menu, tapped](float position) {
-    return [menu, tapped, position] {
-      return menu->GetPosition() == position || engine::Time::realtimeSinceStartup() - tapped > kBookSlideWait;
+  if (menu == nullptr) co_return;
+  const auto settledAt = [menu](float position) {
+    return [menu, position, asked = engine::Time::realtimeSinceStartup()] {
+      return menu->GetPosition() == position || engine::Time::realtimeSinceStartup() - asked > kBookSlideWait;
     };
   };
+  // An ad over the game would take the taps meant for the book.
+  const auto noOverlay = [] { return !AutoplayOverlayAnswerer::OverlayUp(); };
+  co_await engine::WaitUntil(noOverlay);
+  const std::optional<engine::Vector2> open = BookButtonPoint();
+  if (!open) co_return;
+  co_await Tap(*open);
   co_await engine::WaitUntil(settledAt(menu->shownPos()));
   if (menu->GetPosition() != menu->shownPos()) {
     engine::log::Warning("AutoplayBot: the sticker book did not open at a tap on its button");
@@ -179,9 +183,11 @@ engine::Routine AutoplayBot::BrowseStickerbook() {
   }
   ++booksOpened_;
   co_await engine::WaitForSeconds(kBookBrowseTime);
-  const engine::Button* close = BookCloseButton();
-  if (close != nullptr) co_await Tap(ScreenCentre(*close));
-  co_await engine::WaitUntil(settledAt(menu->hiddenPos()));
+  for (int attempt = 0; attempt < kBookCloseAttempts && menu->GetPosition() != menu->hiddenPos(); ++attempt) {
+    co_await engine::WaitUntil(noOverlay);
+    if (const engine::Button* close = BookCloseButton()) co_await Tap(ScreenCentre(*close));
+    co_await engine::WaitUntil(settledAt(menu->hiddenPos()));
+  }
   if (menu->GetPosition() != menu->hiddenPos())
     engine::log::Warning("AutoplayBot: the sticker book did not close at a tap on its close button");
 }
