@@ -95,7 +95,9 @@ class StickerbookScreenshotTest : public engine::testing::OffscreenWindowTest {
 };
 
 TEST_F(StickerbookScreenshotTest, TheTabAtTheLeftEdgeThenTheBookOverTheWholeScreen) {
-  for (int frame = 0; frame < 120 && Stickerbook::instance() == nullptr; ++frame) Step();
+  // The game comes in once the start scene's promotion plug-in has answered
+  // from its thread; ten seconds of frames leave it time on a busy machine.
+  for (int frame = 0; frame < 600 && Stickerbook::instance() == nullptr; ++frame) Step();
   Stickerbook* book = Stickerbook::instance();
   ASSERT_NE(book, nullptr) << "the game never came in";
   StepSeconds(kSlide);
