@@ -22,11 +22,16 @@ void Sticker::Awake() {
   Stickerbook* book = Stickerbook::instance();
   if (book == nullptr) return;
   const engine::Ref<Sticker> self(this);
-  book->OnLevelChanged.Subscribe([self](const Stickerbook::StickerRef& sticker, int lvl) {
+  book_ = book;
+  levelChanged_ = book->OnLevelChanged.Subscribe([self](const Stickerbook::StickerRef& sticker, int lvl) {
     if (self) self->OnLevelChanged(sticker, lvl);
   });
   // A page made after the book has loaded its levels has heard none of them.
   if (const int stored = Stickerbook::GetLevel(sprite.get()); sprite && stored > 0) OnLevelChanged(sprite, stored);
+}
+
+void Sticker::OnDestroy() {
+  if (Stickerbook* book = book_.get()) book->OnLevelChanged.Unsubscribe(levelChanged_);
 }
 
 void Sticker::Init(std::shared_ptr<const engine::Sprite> picture) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/events/subscriber_list.h"
 #include "engine/graphics/sprite.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class Image;
 
 namespace game {
 
+class Stickerbook;
 class StickerbookPack;
 class StickerStar;
 
@@ -49,9 +52,13 @@ class Sticker : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   int level_ = 0;
+  // What it listens to, so that a page put away leaves no listener behind.
+  engine::Ref<Stickerbook> book_;
+  engine::Subscription levelChanged_;
 };
 
 }  // namespace game

@@ -37,12 +37,21 @@ int StickerbookPack::unlockIndex() const { return pack != nullptr ? pack->starsT
 
 void StickerbookPack::Awake() {
   const engine::Ref<StickerbookPack> self(this);
-  if (playBtn != nullptr) playBtn->onClick.Subscribe([self] {
+  if (playBtn != nullptr) {
+    playBtn->onClick.Subscribe([self] {
       if (self) self->OnPlayBtnClicked();
     });
-  if (GameManager* manager = GameManager::instance()) manager->OnInitFigure.Subscribe([self](ShadowFigure* figure) {
+  }
+  if (GameManager* manager = GameManager::instance()) {
+    manager_ = manager;
+    initFigure_ = manager->OnInitFigure.Subscribe([self](ShadowFigure* figure) {
       if (self) self->OnInitFigure(figure);
     });
+  }
+}
+
+void StickerbookPack::OnDestroy() {
+  if (GameManager* manager = manager_.get()) manager->OnInitFigure.Unsubscribe(initFigure_);
 }
 
 void StickerbookPack::Start() {

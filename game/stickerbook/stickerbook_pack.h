@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/core/static_reset.h"
 #include "engine/events/event.h"
+#include "engine/events/subscriber_list.h"
 #include "engine/math/color.h"
 #include "game/controls/color_utils.h"
 
@@ -23,6 +25,7 @@ class Text;
 
 namespace game {
 
+class GameManager;
 class ShadowFigure;
 class ShadowPack;
 class Sticker;
@@ -75,8 +78,12 @@ class StickerbookPack : public engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  // What it listens to, so that a page put away leaves no listener behind.
+  engine::Ref<GameManager> manager_;
+  engine::Subscription initFigure_;
   static inline const bool registered_ = (engine::StaticReset::Register(&ResetStatics), true);
 };
 

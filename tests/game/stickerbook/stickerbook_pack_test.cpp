@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -209,6 +210,20 @@ TEST_F(StickerbookPackTest, PagesWokenAfterTheBookHasLoadedShowTheStoredLevels) 
   Step();
   EXPECT_TRUE(page.isUnlocked) << "its unlock state shows from its start";
   EXPECT_EQ(page.lockLbl->text, "5/0");
+}
+
+TEST_F(StickerbookPackTest, PagesPutAwayLeaveNoListenerBehind) {
+  Start();
+  const std::size_t bookListeners = book->OnLevelChanged.size();
+  const std::size_t managerListeners = manager->OnInitFigure.size();
+  GameObject& again = GameObject::Create("Canvas Again");
+  again.AddComponent<engine::Canvas>();
+  scenes::BuildStickerbookPages(again.transform(), content.packs());
+  ASSERT_GT(book->OnLevelChanged.size(), bookListeners);
+  engine::Destroy(again);
+  Step();
+  EXPECT_EQ(book->OnLevelChanged.size(), bookListeners);
+  EXPECT_EQ(manager->OnInitFigure.size(), managerListeners);
 }
 
 // ---- Completion -------------------------------------------------------------------
