@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/camera/camera.h"
-#include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/screen/screen.h"
 #include "engine/ui/graphic.h"
@@ -46,6 +46,27 @@ void LayOutElements(GameObject& object, const Rect& parent, bool isRoot) {
   for (Transform* child : object.transform().children()) LayOutElements(child->gameObject(), own, false);
 }
 
+// Canvases enabled on active objects, in the order they became so: the
+// frame's layout and hit tests find them here rather than walking every
+// object of every scene.
+std::vector<Canvas*>& EnabledCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+// Where an object stands in the hierarchy: its scene's place among the loaded
+// scenes, then the sibling index of each object from its root down.
+std::vector<std::size_t> HierarchyPlace(const GameObject& object) {
+  std::vector<std::size_t> place;
+  for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) place.push_back(t->GetSiblingIndex());
+  std::size_t sceneIndex = SceneManager::sceneCount();
+  for (std::size_t i = 0; i < SceneManager::sceneCount(); ++i)
+    if (&SceneManager::GetSceneAt(i) == &object.scene()) sceneIndex = i;
+  place.push_back(sceneIndex);
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
 // Screen space above world space, then by sorting order.
 int Layer(const Canvas& canvas) { return canvas.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0; }
 
@@ -54,6 +75,12 @@ int Layer(const Canvas& canvas) { return canvas.renderMode() == Canvas::RenderMo
 // Placed at once, so that what is put on it by pixels before the first
 // frame's layout lands where it was put.
 void Canvas::Awake() { RectTransform::Of(gameObject()).ApplyLayout(); }
+
+Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 void Canvas::referenceResolution(const Vector2& value) {
   if (!(value.x > 0.0f && value.y > 0.0f)) {
@@ -104,13 +131,23 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-  std::vector<Canvas*> roots = FindObjectsOfType<Canvas>();
-  std::erase_if(roots, [](const Canvas* canvas) { return !canvas->isActiveAndEnabled() || !canvas->isRootCanvas(); });
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    if (Layer(*a) != Layer(*b)) return Layer(*a) < Layer(*b);
-    return a->sortingOrder < b->sortingOrder;
+  struct Placed {
+    Canvas* canvas;
+    std::vector<std::size_t> place;
+  };
+  std::vector<Placed> roots;
+  for (Canvas* canvas : EnabledCanvases())
+    if (canvas->isRootCanvas()) roots.push_back({canvas, HierarchyPlace(canvas->gameObject())});
+  // Between equal orders the one later in the hierarchy lies above.
+  std::sort(roots.begin(), roots.end(), [](const Placed& a, const Placed& b) {
+    if (Layer(*a.canvas) != Layer(*b.canvas)) return Layer(*a.canvas) < Layer(*b.canvas);
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.place < b.place;
   });
-  return roots;
+  std::vector<Canvas*> ordered;
+  ordered.reserve(roots.size());
+  for (const Placed& root : roots) ordered.push_back(root.canvas);
+  return ordered;
 }
 
 void Canvas::ForceUpdateCanvases() {

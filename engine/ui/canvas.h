@@ -51,6 +51,7 @@ class Canvas : public Behaviour {
   // have been placed so.
   explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay) : renderMode_(mode) {}
   Canvas(const Canvas& other) = default;
+  ~Canvas() override;
 
   RenderMode renderMode() const { return renderMode_; }
   int sortingOrder = 0;
@@ -85,6 +86,8 @@ class Canvas : public Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   RenderMode renderMode_;
