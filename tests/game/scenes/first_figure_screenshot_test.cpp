@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,12 +15,9 @@
 #include <vector>
 
 #include "engine/core/find_objects.h"
-#include "engine/core/scene_manager.h"
-#include "engine/graphics/image_file.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/render/renderer.h"
 #include "engine/screen/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -29,20 +25,16 @@
 #include "game/controls/ui_manager.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/game_scene_assets.h"
-#include "game/scenes/scene_names.h"
 #include "game/scenes/splash_screen.h"
 #include "game/shadow/shadow_projector.h"
-#include "tests/engine/platform/offscreen_window.h"
+#include "tests/game/scenes/game_screenshot_fixture.h"
 
 namespace game::scenes {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Color32;
 
-const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
-const fs::path kFont = kScenesFolder.parent_path() / "fonts" / "DejaVuSans-Bold.ttf";
-const fs::path kArtifacts = KAGEE_TEST_ARTIFACTS;
+using testing::kScreenshotArtifacts;
 
 // How far, per 8-bit channel, a drawn colour may stray from the one it
 // stands for (blending at edges, rounding in the driver).
@@ -74,32 +66,12 @@ struct ScreenArea {
   float top = 0.0f;
 };
 
-class FirstFigureScreenshotTest : public engine::testing::OffscreenWindowTest {
+class FirstFigureScreenshotTest : public testing::GameScreenshotTest {
  protected:
   void SetUp() override {
-    OffscreenWindowTest::SetUp();
+    GameScreenshotTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    renderer = std::make_unique<engine::Renderer>();
-    std::string error;
-    ASSERT_TRUE(renderer->LoadFont(kFont, error)) << error;
-    assets = GameSceneAssets::Load({kScenesFolder, KAGEE_BAKED_CONTENT}, error);
-    ASSERT_NE(assets, nullptr) << error;
-    RegisterScenes(*assets);
-    engine::SceneManager::LoadScene(kStartScene);
-  }
-  void TearDown() override {
-    renderer.reset();
-    OffscreenWindowTest::TearDown();
-  }
-
-  // Draws the frame as it stands and keeps it as `name`.png among the artefacts.
-  engine::Texture2D Shoot(const std::string& name) {
-    renderer->Draw();
-    engine::Texture2D picture = renderer->ReadPixels(name);
-    std::string error;
-    fs::create_directories(kArtifacts);
-    EXPECT_TRUE(engine::SavePng(picture, kArtifacts / (name + ".png"), error)) << error;
-    return picture;
+    StartGame();
   }
 
   static std::vector<const CircleController*> CirclesShown() {
@@ -141,8 +113,6 @@ class FirstFigureScreenshotTest : public engine::testing::OffscreenWindowTest {
     return inside > 0 ? static_cast<float>(picked) / static_cast<float>(inside) : 0.0f;
   }
 
-  std::unique_ptr<engine::Renderer> renderer;
-  std::unique_ptr<GameSceneAssets> assets;
 };
 
 TEST_F(FirstFigureScreenshotTest, TheWallTheHandsTheirShadowTheTargetAndThenTheCirclesShowWhereTheyShould) {
@@ -168,7 +138,7 @@ TEST_F(FirstFigureScreenshotTest, TheWallTheHandsTheirShadowTheTargetAndThenTheC
   ASSERT_EQ(manager->currentState, GameManager::State::InGame) << "the first figure never primed";
   StepSeconds(0.5);  // the last circle's pop-in
   const engine::Texture2D after = Shoot("first_figure_with_circles");
-  SCOPED_TRACE("the pictures are in " + kArtifacts.string());
+  SCOPED_TRACE("the pictures are in " + kScreenshotArtifacts.string());
 
   const engine::Color wall = assets->settings.wallColor;
   const engine::Color skin = SkinColor();

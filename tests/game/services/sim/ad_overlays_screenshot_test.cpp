@@ -6,88 +6,37 @@
 // folder to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/scene_manager.h"
-#include "engine/graphics/image_file.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/render/renderer.h"
 #include "engine/screen/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/scenes/game_scene_assets.h"
-#include "game/scenes/scene_names.h"
 #include "game/services/orvell_sdk_manager.h"
 #include "game/services/sim/ad_creative.h"
 #include "game/services/sim/banner_strip.h"
 #include "game/services/sim/simulated_ad_network.h"
-#include "tests/engine/platform/offscreen_window.h"
+#include "tests/game/scenes/game_screenshot_fixture.h"
 
 namespace game::sim {
 namespace {
 
-namespace fs = std::filesystem;
-using engine::Color32;
-
-const fs::path kScenesFolder = fs::path(KAGEE_SHADOW_SETUP).parent_path();
-const fs::path kFont = kScenesFolder.parent_path() / "fonts" / "DejaVuSans-Bold.ttf";
-const fs::path kArtifacts = KAGEE_TEST_ARTIFACTS;
-constexpr int kTolerance = 12;
-
-bool Near(const Color32& pixel, const engine::Color& color) {
-  const auto near = [](int actual, float expected) {
-    return std::abs(actual - static_cast<int>(expected * 255.0f + 0.5f)) <= kTolerance;
-  };
-  return near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b);
-}
+using scenes::testing::kScreenshotArtifacts;
 
 // The share of the rows [bottom, top) of `picture` drawn in `color`.
 float ShareOfRows(const engine::Texture2D& picture, int bottom, int top, const engine::Color& color) {
-  int picked = 0;
-  int inside = 0;
-  for (int y = std::max(bottom, 0); y < std::min(top, picture.height()); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      ++inside;
-      picked += Near(picture.pixels32()[static_cast<std::size_t>(y * picture.width() + x)], color) ? 1 : 0;
-    }
-  }
-  return inside > 0 ? static_cast<float>(picked) / static_cast<float>(inside) : 0.0f;
+  return scenes::testing::ShareOfColor(picture, 0, bottom, picture.width(), top, color);
 }
 
-class AdOverlaysScreenshotTest : public engine::testing::OffscreenWindowTest {
+class AdOverlaysScreenshotTest : public scenes::testing::GameScreenshotTest {
  protected:
   void SetUp() override {
-    OffscreenWindowTest::SetUp();
+    GameScreenshotTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    renderer = std::make_unique<engine::Renderer>();
-    std::string error;
-    ASSERT_TRUE(renderer->LoadFont(kFont, error)) << error;
-    assets = scenes::GameSceneAssets::Load({kScenesFolder, KAGEE_BAKED_CONTENT}, error);
-    ASSERT_NE(assets, nullptr) << error;
-    scenes::RegisterScenes(*assets);
-    engine::SceneManager::LoadScene(scenes::kStartScene);
+    StartGame();
     // Into the game scene, its first figure on the wall, the splash faded out.
     StepSeconds(1.2 + orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DURATION);
   }
-  void TearDown() override {
-    renderer.reset();
-    OffscreenWindowTest::TearDown();
-  }
-
-  engine::Texture2D Shoot(const std::string& name) {
-    renderer->Draw();
-    engine::Texture2D picture = renderer->ReadPixels(name);
-    std::string error;
-    fs::create_directories(kArtifacts);
-    EXPECT_TRUE(engine::SavePng(picture, kArtifacts / (name + ".png"), error)) << error;
-    return picture;
-  }
-
-  std::unique_ptr<engine::Renderer> renderer;
-  std::unique_ptr<scenes::GameSceneAssets> assets;
 };
 
 TEST_F(AdOverlaysScreenshotTest, TheBannerTheInterstitialAndTheVideoLieOverTheGameWhereTheyShould) {
@@ -95,7 +44,7 @@ TEST_F(AdOverlaysScreenshotTest, TheBannerTheInterstitialAndTheVideoLieOverTheGa
   settings.latency = 0.0;
   SimulatedAdNetwork& network = SimulatedAdNetwork::Create(settings);
   network.Init("key", {"rewardedvideo", "interstitial", "banner"});
-  SCOPED_TRACE("the pictures are in " + kArtifacts.string());
+  SCOPED_TRACE("the pictures are in " + kScreenshotArtifacts.string());
   const auto creatives = AdCreative::All();
   const int height = engine::Screen::height();
   const int bannerTop = static_cast<int>(height * BannerStrip::HEIGHT / 960.0f);
