@@ -47,5 +47,5 @@ fuzz: deps
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
-	./build/release/bench/kagee_bench
+	./build/release/bench/kagee_bench --benchmark_enable_random_interleaving=true
 	bench/measure-app build/release/app/kagee

@@ -8,7 +8,11 @@
 //   a frame while a circle is dragged                 ≤ 0.5 ms
 //   the outside services (analytics, remote configs, attribution, the social
 //   platform, the ads and their stand-ins) add at most 5 % to a frame: the
-//   "WithoutServices" frame of the same run is the one to compare with.
+//   "WithoutServices" frame of the same run is the one to compare with. On a
+//   shared machine one run's medians stray further than that; `make bench`
+//   interleaves the repetitions of all benchmarks at random, so that both
+//   frames meet the same moments of the machine, and the ratio is read over
+//   several runs.
 // Dragging moves a finger and so the shadow every frame: the comparer's
 // exact low-resolution render and the small one of the target frame are
 // rendered again (the wall's shadow is cast by the GPU, not here).
