@@ -14,7 +14,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 #include "game/scenes/stickerbook_pages.h"
 #include "game/stickerbook/stickerbook.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/sprite_painter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 
 namespace game::sim {
 namespace {
@@ -34,13 +34,13 @@ std::shared_ptr<const engine::Sprite> Cross(int size) {
 }  // namespace
 
 engine::Button& BuildAdCloseButton(const std::string& name, engine::Transform& parent) {
-  engine::GameObject& object = scenes::CreateElement(name, parent);
-  scenes::PinTo(object, Vector2(1.0f), Vector2(-AD_CLOSE_BUTTON_MARGIN), Vector2(AD_CLOSE_BUTTON_SIZE));
-  engine::Image& disc = scenes::AddPicture(object, engine::SpriteFactory::Disc(kPixels), kShade);
+  engine::GameObject& object = CreateElement(name, parent);
+  PinTo(object, Vector2(1.0f), Vector2(-AD_CLOSE_BUTTON_MARGIN), Vector2(AD_CLOSE_BUTTON_SIZE));
+  engine::Image& disc = AddPicture(object, engine::SpriteFactory::Disc(kPixels), kShade);
   disc.raycastTarget = true;
-  engine::GameObject& cross = scenes::CreateElement("Cross", object.transform());
-  scenes::StretchOverParent(cross);
-  scenes::AddPicture(cross, Cross(kPixels), engine::Color::white);
+  engine::GameObject& cross = CreateElement("Cross", object.transform());
+  StretchOverParent(cross);
+  AddPicture(cross, Cross(kPixels), engine::Color::white);
   return object.AddComponent<engine::Button>();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 
 namespace game::sim {
 namespace {
@@ -13,10 +13,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using scenes::AddLabel;
-using scenes::AddPicture;
-using scenes::CreateElement;
-using scenes::PinTo;
 
 constexpr float kUpperDiscSize = 460.0f;
 constexpr float kLowerDiscSize = 320.0f;
@@ -51,7 +47,7 @@ Color WithAlpha(Color color, float alpha) {
 }  // namespace
 
 AdPoster::AdPoster(GameObject& object, const AdCreative& creative) {
-  scenes::StretchOverParent(object);
+  StretchOverParent(object);
   // The hit target that keeps every touch on the advert.
   AddPicture(object, nullptr, creative.background).raycastTarget = true;
 
@@ -85,7 +81,7 @@ AdPoster::AdPoster(GameObject& object, const AdCreative& creative) {
                                                 kActionCornerPixels),
              creative.accent);
   GameObject& actionLabel = CreateElement("Label", action.transform());
-  scenes::StretchOverParent(actionLabel);
+  StretchOverParent(actionLabel);
   AddLabel(actionLabel, creative.callToAction, kActionFontSize, engine::TextAnchor::MiddleCenter, creative.background);
 
   // Every advert says it is one, at the top centre, clear of the corners'
@@ -95,7 +91,7 @@ AdPoster::AdPoster(GameObject& object, const AdCreative& creative) {
   AddPicture(tag, engine::SpriteFactory::RoundedRect(static_cast<int>(kTagSize.x), static_cast<int>(kTagSize.y), 8),
              kTagShade);
   GameObject& tagLabel = CreateElement("Label", tag.transform());
-  scenes::StretchOverParent(tagLabel);
+  StretchOverParent(tagLabel);
   AddLabel(tagLabel, "Ad", kTagFontSize, engine::TextAnchor::MiddleCenter, Color::white);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 
 namespace game::sim {
 namespace {
@@ -40,29 +40,29 @@ BannerStrip::BannerStrip(engine::Transform& parent, const AdCreative& creative)
   rect.pivot(Vector2(0.5f, 0.0f));
   rect.sizeDelta(Vector2(0.0f, HEIGHT));
   rect.anchoredPosition(Vector2(0.0f));
-  scenes::AddPicture(strip, nullptr, creative.background).raycastTarget = true;
+  AddPicture(strip, nullptr, creative.background).raycastTarget = true;
 
-  GameObject& emblem = scenes::CreateElement("Emblem", strip.transform());
-  scenes::PinTo(emblem, Vector2(0.0f, 0.5f), Vector2(kPadding, 0.0f), Vector2(kEmblemSize));
-  scenes::AddPicture(emblem, creative.EmblemSprite(kEmblemPixels), Color::white).preserveAspect = true;
+  GameObject& emblem = CreateElement("Emblem", strip.transform());
+  PinTo(emblem, Vector2(0.0f, 0.5f), Vector2(kPadding, 0.0f), Vector2(kEmblemSize));
+  AddPicture(emblem, creative.EmblemSprite(kEmblemPixels), Color::white).preserveAspect = true;
 
-  GameObject& brand = scenes::CreateElement("Brand", strip.transform());
-  scenes::PinTo(brand, Vector2(0.0f, 0.5f), Vector2(kTextLeft, kHeadlineSize.y * 0.5f), kBrandSize);
-  scenes::AddLabel(brand, creative.brand, kBrandFontSize, engine::TextAnchor::MiddleLeft, creative.ink);
-  GameObject& headline = scenes::CreateElement("Headline", strip.transform());
-  scenes::PinTo(headline, Vector2(0.0f, 0.5f), Vector2(kTextLeft, -kBrandSize.y * 0.5f), kHeadlineSize);
-  scenes::AddLabel(headline, creative.headline, kHeadlineFontSize, engine::TextAnchor::MiddleLeft,
+  GameObject& brand = CreateElement("Brand", strip.transform());
+  PinTo(brand, Vector2(0.0f, 0.5f), Vector2(kTextLeft, kHeadlineSize.y * 0.5f), kBrandSize);
+  AddLabel(brand, creative.brand, kBrandFontSize, engine::TextAnchor::MiddleLeft, creative.ink);
+  GameObject& headline = CreateElement("Headline", strip.transform());
+  PinTo(headline, Vector2(0.0f, 0.5f), Vector2(kTextLeft, -kBrandSize.y * 0.5f), kHeadlineSize);
+  AddLabel(headline, creative.headline, kHeadlineFontSize, engine::TextAnchor::MiddleLeft,
                    Color{creative.ink.r, creative.ink.g, creative.ink.b, kHeadlineAlpha});
 
-  GameObject& action = scenes::CreateElement("Call To Action", strip.transform());
-  scenes::PinTo(action, Vector2(1.0f, 0.5f), Vector2(-kPadding, 0.0f), kActionSize);
-  scenes::AddPicture(action,
+  GameObject& action = CreateElement("Call To Action", strip.transform());
+  PinTo(action, Vector2(1.0f, 0.5f), Vector2(-kPadding, 0.0f), kActionSize);
+  AddPicture(action,
                      engine::SpriteFactory::RoundedRect(static_cast<int>(kActionSize.x), static_cast<int>(kActionSize.y),
                                                         kActionCornerPixels),
                      creative.accent);
-  GameObject& actionLabel = scenes::CreateElement("Label", action.transform());
-  scenes::StretchOverParent(actionLabel);
-  scenes::AddLabel(actionLabel, creative.callToAction, kActionFontSize, engine::TextAnchor::MiddleCenter,
+  GameObject& actionLabel = CreateElement("Label", action.transform());
+  StretchOverParent(actionLabel);
+  AddLabel(actionLabel, creative.callToAction, kActionFontSize, engine::TextAnchor::MiddleCenter,
                    creative.background);
 }
 

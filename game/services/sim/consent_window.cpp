@@ -6,17 +6,13 @@
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 
 namespace game::sim {
 namespace {
 
 using engine::Color;
 using engine::Vector2;
-using scenes::AddLabel;
-using scenes::AddPicture;
-using scenes::CreateElement;
-using scenes::PinTo;
 
 constexpr const char* kTitle = "Your privacy";
 constexpr const char* kMessage =
@@ -54,7 +50,7 @@ engine::Button& BuildAnswer(const std::string& word, engine::Transform& window, 
              fill)
       .raycastTarget = true;
   engine::GameObject& label = CreateElement("Label", answer.transform());
-  scenes::StretchOverParent(label);
+  StretchOverParent(label);
   AddLabel(label, word, kAnswerFontSize, engine::TextAnchor::MiddleCenter, ink);
   return answer.AddComponent<engine::Button>();
 }
@@ -71,13 +67,13 @@ ConsentWindow ConsentWindow::Build(engine::Transform& parent) {
       .raycastTarget = true;
   engine::GameObject& title = CreateElement("Title", window.transform());
   PinTo(title, Vector2(0.5f, 1.0f), Vector2(0.0f, -kTitleTop), kTitleSize);
-  AddLabel(title, kTitle, kTitleFontSize, engine::TextAnchor::MiddleCenter, scenes::kInk);
+  AddLabel(title, kTitle, kTitleFontSize, engine::TextAnchor::MiddleCenter, kInk);
   engine::GameObject& message = CreateElement("Message", window.transform());
   PinTo(message, Vector2(0.5f, 1.0f), Vector2(0.0f, -kMessageTop), kMessageSize);
-  AddLabel(message, kMessage, kMessageFontSize, engine::TextAnchor::UpperLeft, scenes::kInk);
+  AddLabel(message, kMessage, kMessageFontSize, engine::TextAnchor::UpperLeft, kInk);
 
   const float offset = (kAnswerSize.x + kAnswerGap) * 0.5f;
-  engine::Button& refuse = BuildAnswer("Refuse", window.transform(), -offset, kRefuse, scenes::kInk);
+  engine::Button& refuse = BuildAnswer("Refuse", window.transform(), -offset, kRefuse, kInk);
   engine::Button& accept = BuildAnswer("Accept", window.transform(), offset, kAccept, Color::white);
   return {window, accept, refuse};
 }

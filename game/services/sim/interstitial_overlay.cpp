@@ -7,7 +7,7 @@
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 #include "game/services/sim/ad_close_button.h"
 
 namespace game::sim {
@@ -29,14 +29,14 @@ InterstitialOverlay::InterstitialOverlay(engine::Transform& parent, const AdCrea
   closeButton_ = &BuildAdCloseButton("Close", root_.object().transform());
 
   // The countdown sits centred where the button will appear.
-  countdown_ = &scenes::CreateElement("Close Countdown", root_.object().transform());
+  countdown_ = &CreateElement("Close Countdown", root_.object().transform());
   const float inset = AD_CLOSE_BUTTON_MARGIN + (AD_CLOSE_BUTTON_SIZE - kCountdownSize) * 0.5f;
-  scenes::PinTo(*countdown_, engine::Vector2(1.0f), engine::Vector2(-inset), engine::Vector2(kCountdownSize));
-  scenes::AddPicture(*countdown_, engine::SpriteFactory::Disc(kCountdownPixels), kCountdownShade);
-  engine::GameObject& label = scenes::CreateElement("Seconds", countdown_->transform());
-  scenes::StretchOverParent(label);
+  PinTo(*countdown_, engine::Vector2(1.0f), engine::Vector2(-inset), engine::Vector2(kCountdownSize));
+  AddPicture(*countdown_, engine::SpriteFactory::Disc(kCountdownPixels), kCountdownShade);
+  engine::GameObject& label = CreateElement("Seconds", countdown_->transform());
+  StretchOverParent(label);
   countdownLabel_ =
-      &scenes::AddLabel(label, "", kCountdownFontSize, engine::TextAnchor::MiddleCenter, engine::Color::white);
+      &AddLabel(label, "", kCountdownFontSize, engine::TextAnchor::MiddleCenter, engine::Color::white);
   Tick(now);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 #include "game/services/orvell_promo.h"
 #include "game/services/sim/consent_window.h"
 #include "game/services/sim/promo_consent_memory.h"
@@ -45,9 +45,9 @@ PromoOverlays::PromoOverlays(std::unique_ptr<ThreadedPromoPlugin> plugin) : plug
 void PromoOverlays::Build(engine::Canvas& canvas) {
   canvas_ = &canvas;
   engine::Transform& root = canvas.transform();
-  engine::GameObject& mask = scenes::CreateElement("Mask", root);
-  scenes::StretchOverParent(mask);
-  scenes::AddPicture(mask, nullptr, kMask).raycastTarget = true;
+  engine::GameObject& mask = CreateElement("Mask", root);
+  StretchOverParent(mask);
+  AddPicture(mask, nullptr, kMask).raycastTarget = true;
 
   const PromotionCard card = PromotionCard::Build(root);
   card_ = &card.object;

@@ -9,17 +9,13 @@
 #include "engine/render/sprite_painter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 
 namespace game::sim {
 namespace {
 
 using engine::Color;
 using engine::Vector2;
-using scenes::AddLabel;
-using scenes::AddPicture;
-using scenes::CreateElement;
-using scenes::PinTo;
 namespace shape = engine::shape;
 
 // ---- Layout, in canvas units -----------------------------------------------------
@@ -42,7 +38,7 @@ constexpr float kCloseCrossShare = 0.42f;  // of the button
 
 // ---- Look ------------------------------------------------------------------------
 constexpr Color kCard = Color::white;
-constexpr Color kSoftInk{scenes::kInk.r, scenes::kInk.g, scenes::kInk.b, 0.7f};
+constexpr Color kSoftInk{kInk.r, kInk.g, kInk.b, 0.7f};
 constexpr Color kMakersPill{0.93f, 0.91f, 0.97f, 1.0f};
 constexpr Color kCloseDisc{0.12f, 0.12f, 0.16f, 0.9f};
 constexpr Color kNight{0.1f, 0.12f, 0.3f, 1.0f};
@@ -144,7 +140,7 @@ PromotionCard PromotionCard::Build(engine::Transform& parent) {
   AddPicture(picture, LanternDriftPicture(), Color::white);
   engine::GameObject& name = CreateElement("Name", card.transform());
   PinTo(name, Vector2(0.5f, 1.0f), Vector2(0.0f, -kNameTop), kNameSize);
-  AddLabel(name, GAME_NAME, kNameFontSize, engine::TextAnchor::MiddleCenter, scenes::kInk);
+  AddLabel(name, GAME_NAME, kNameFontSize, engine::TextAnchor::MiddleCenter, kInk);
   engine::GameObject& line = CreateElement("Line", card.transform());
   PinTo(line, Vector2(0.5f, 1.0f), Vector2(0.0f, -kLineTop), kLineSize);
   AddLabel(line, "Guide paper lanterns down the night river", kLineFontSize, engine::TextAnchor::MiddleCenter,
@@ -156,7 +152,7 @@ PromotionCard PromotionCard::Build(engine::Transform& parent) {
                                                 kMakersSize.y * 0.5f),
              kMakersPill);
   engine::GameObject& makersLabel = CreateElement("Label", makers.transform());
-  scenes::StretchOverParent(makersLabel);
+  StretchOverParent(makersLabel);
   AddLabel(makersLabel, "From the makers of Kagee", kMakersFontSize, engine::TextAnchor::MiddleCenter, kSoftInk);
 
   return {card, BuildCloseButton(card.transform())};

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 #include "game/services/sim/ad_close_button.h"
 
 namespace game::sim {
@@ -53,33 +53,33 @@ RewardedVideoOverlay::RewardedVideoOverlay(engine::Transform& parent, const AdCr
       startedAt_(now),
       root_("Rewarded Video", parent),
       poster_(root_.object(), creative) {
-  engine::GameObject& ring = scenes::CreateElement("Countdown", root_.object().transform());
-  scenes::PinTo(ring, Vector2(0.0f, 1.0f), Vector2(kRingMargin, -kRingMargin), Vector2(kRingSize));
+  engine::GameObject& ring = CreateElement("Countdown", root_.object().transform());
+  PinTo(ring, Vector2(0.0f, 1.0f), Vector2(kRingMargin, -kRingMargin), Vector2(kRingSize));
   const auto ringSprite = engine::SpriteFactory::Ring(kRingPixels, kRingThickness);
-  scenes::AddPicture(ring, ringSprite, kRingTrack);
-  engine::GameObject& fill = scenes::CreateElement("Time Left", ring.transform());
-  scenes::StretchOverParent(fill);
-  ring_ = &scenes::AddPicture(fill, ringSprite, Color::white);
+  AddPicture(ring, ringSprite, kRingTrack);
+  engine::GameObject& fill = CreateElement("Time Left", ring.transform());
+  StretchOverParent(fill);
+  ring_ = &AddPicture(fill, ringSprite, Color::white);
   ring_->type = engine::Image::Type::Filled;
   ring_->fillMethod(engine::Image::FillMethod::Radial360);
   ring_->fillOrigin(kRingFromTop);
-  engine::GameObject& seconds = scenes::CreateElement("Seconds", ring.transform());
-  scenes::StretchOverParent(seconds);
-  secondsLeft_ = &scenes::AddLabel(seconds, "", kSecondsFontSize, engine::TextAnchor::MiddleCenter, Color::white);
+  engine::GameObject& seconds = CreateElement("Seconds", ring.transform());
+  StretchOverParent(seconds);
+  secondsLeft_ = &AddLabel(seconds, "", kSecondsFontSize, engine::TextAnchor::MiddleCenter, Color::white);
 
   closeButton_ = &BuildAdCloseButton("Close", root_.object().transform());
 
-  engine::GameObject& strip = scenes::CreateElement("Note", root_.object().transform());
+  engine::GameObject& strip = CreateElement("Note", root_.object().transform());
   engine::RectTransform& stripRect = engine::RectTransform::Of(strip);
   stripRect.anchorMin(Vector2(0.0f, 0.0f));
   stripRect.anchorMax(Vector2(1.0f, 0.0f));
   stripRect.pivot(Vector2(0.5f, 0.0f));
   stripRect.sizeDelta(Vector2(0.0f, kNoteStripHeight));
   stripRect.anchoredPosition(Vector2(0.0f));
-  scenes::AddPicture(strip, nullptr, kNoteShade);
-  engine::GameObject& note = scenes::CreateElement("Label", strip.transform());
-  scenes::StretchOverParent(note);
-  note_ = &scenes::AddLabel(note, EARLY_CLOSE_NOTE, kNoteFontSize, engine::TextAnchor::MiddleCenter, Color::white);
+  AddPicture(strip, nullptr, kNoteShade);
+  engine::GameObject& note = CreateElement("Label", strip.transform());
+  StretchOverParent(note);
+  note_ = &AddLabel(note, EARLY_CLOSE_NOTE, kNoteFontSize, engine::TextAnchor::MiddleCenter, Color::white);
   Tick(now);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 #include "game/stickerbook/pack_progression_level.h"
 #include "tests/game/core/game_flow_fixture.h"
 
@@ -21,7 +21,6 @@ namespace game::testing {
 namespace {
 
 using engine::GameObject;
-using scenes::CreateElement;
 
 constexpr engine::Color kFillColor{1.0f, 0.8f, 0.2f, 1.0f};
 

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/async_event_extensions.h"
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 #include "game/stickerbook/sticker_star.h"
 #include "tests/game/core/game_flow_fixture.h"
 
@@ -23,7 +23,6 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using scenes::CreateElement;
 
 const std::filesystem::path kController =
     std::filesystem::path(KAGEE_SHADOW_SETUP).parent_path().parent_path() / "animations" / "polaroid.controller.json";

@@ -1,4 +1,4 @@
-#include "game/scenes/interface_layout.h"
+#include "game/ui/interface_building.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
-namespace game::scenes {
+namespace game {
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -54,4 +54,4 @@ engine::Text& AddLabel(engine::GameObject& object, std::string text, int fontSiz
   return label;
 }
 
-}  // namespace game::scenes
+}  // namespace game
