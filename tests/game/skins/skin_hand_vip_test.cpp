@@ -100,19 +100,32 @@ TEST_F(SkinHandVIPTest, TheStarThatReachesTheThresholdUnlocksTheSkin) {
   EXPECT_THAT(unlocked, ElementsAre("vip10")) << "unlocked once";
 }
 
-class SkinHandVIPThresholdTest : public SkinHandVIPTest, public ::testing::WithParamInterface<int> {};
+struct ThresholdCase {
+  const char* name;
+  int threshold;
+  int stars;  // stored on the stickers
+  float progress;
+  bool unlocked;
+};
 
-TEST_P(SkinHandVIPThresholdTest, AThresholdNotAboveThePreviousOneIsReachedAtOnce) {
-  const int threshold = GetParam();
-  Start({threshold});
+class SkinHandVIPThresholdTest : public SkinHandVIPTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(SkinHandVIPThresholdTest, AThresholdNotAboveThePreviousOneIsReachedOrNot) {
+  const ThresholdCase& c = GetParam();
+  StoreStars(c.stars);
+  Start({c.threshold});
   EXPECT_EQ(vips[0].previousSkinIndex(), 0);
-  EXPECT_EQ(vips[0].GetUnlockProgress(), 1.0f) << "reached, and no division by zero";
-  EXPECT_TRUE(SkinManager::IsUnlocked(vips[0]));
+  EXPECT_EQ(vips[0].GetUnlockProgress(), c.progress) << "no division by zero";
+  EXPECT_EQ(SkinManager::IsUnlocked(vips[0]), c.unlocked);
   EXPECT_TRUE(log.Contains(engine::log::Level::Error,
-                           "starsToUnlock is " + std::to_string(threshold) + "; expected a positive star count"));
+                           "starsToUnlock is " + std::to_string(c.threshold) + "; expected a positive star count"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, SkinHandVIPThresholdTest, ::testing::Values(0, -3));
+INSTANTIATE_TEST_SUITE_P(Thresholds, SkinHandVIPThresholdTest,
+                         ::testing::Values(ThresholdCase{"Zero", 0, 0, 1.0f, true},
+                                           ThresholdCase{"Negative", -3, 0, 1.0f, true},
+                                           ThresholdCase{"ZeroAboveADamagedStarCount", 0, -5, 0.0f, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace game::testing

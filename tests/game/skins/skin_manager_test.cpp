@@ -154,6 +154,12 @@ TEST_F(SkinManagerTest, UnlockingStoresAndAnnouncesOnce) {
   EXPECT_EQ(StoredSettings::GetInt("SkinUnlocked_blue"), 1);
 }
 
+TEST_F(SkinManagerTest, UnlockingWithoutAManagerSaysSoAndStoresNothing) {
+  blue.Unlock();
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "Skin 'blue': no SkinManager in the scene to unlock it"));
+  EXPECT_FALSE(StoredSettings::HasKey("SkinUnlocked_blue"));
+}
+
 TEST_F(SkinManagerTest, PreviewingAnnouncesOnlyAChange) {
   Start();
   std::vector<std::string> previewed;
