@@ -4,7 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
