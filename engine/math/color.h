@@ -18,6 +18,12 @@ struct Color {
   static Color Lerp(const Color& from, const Color& to, float t);
   static Color LerpUnclamped(const Color& from, const Color& to, float t);
 
+  // Hue, saturation and value, each in [0, 1] (the hue a share of the colour
+  // wheel, red at 0); a grey has hue 0 and saturation 0.
+  static void RGBToHSV(const Color& rgb, float& hue, float& saturation, float& value);
+  // The colour of that hue (taken round the wheel), saturation and value, opaque.
+  static Color HSVToRGB(float hue, float saturation, float value);
+
   // Each channel rounded to the nearest of 256 steps, clamped to [0, 1] first.
   Color32 ToColor32() const;
   static Color FromColor32(const Color32& bytes);

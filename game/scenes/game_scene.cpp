@@ -21,6 +21,7 @@
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/game_services.h"
+#include "game/skins/sky.h"
 #include "game/scenes/game_sound.h"
 #include "game/scenes/stickerbook_menu.h"
 #include "game/shadow/shadow_light.h"
@@ -83,9 +84,12 @@ void BuildWall(const GameSceneAssets& assets, engine::ShadowCamera& shadowCamera
 }
 
 void BuildSky(const GameSceneSettings& settings) {
-  engine::SkyGradient& sky = GameObject::Create("Sky").AddComponent<engine::SkyGradient>();
+  GameObject& object = GameObject::Create("Sky");
+  engine::SkyGradient& sky = object.AddComponent<engine::SkyGradient>();
   sky.SetColor(engine::SkyGradient::kTopColorName, settings.skyTopColor);
   sky.SetColor(engine::SkyGradient::kBottomColorName, settings.skyBottomColor);
+  // New hues at every restart of a level.
+  object.AddComponent<Sky>();
 }
 
 }  // namespace

@@ -78,3 +78,40 @@ TEST(ColorTest, ConvertsToBytesRoundedAndClamped) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ColorTest, HueSaturationAndValueGoThereAndBack) {
+  struct Case {
+    Color rgb;
+    float hue, saturation, value;
+  };
+  const Case cases[] = {
+      {{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f, 1.0f, 1.0f},               // red
+      {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f / 3.0f, 1.0f, 1.0f},        // green
+      {{0.0f, 0.0f, 0.5f, 1.0f}, 2.0f / 3.0f, 1.0f, 0.5f},        // a dark blue
+      {{1.0f, 0.0f, 0.6f, 1.0f}, 0.9f, 1.0f, 1.0f},               // past magenta, the wheel's last tenth
+      {{0.5f, 0.5f, 0.5f, 1.0f}, 0.0f, 0.0f, 0.5f},               // a grey: no hue, no saturation
+      {{0.36f, 0.62f, 0.93f, 1.0f}, 0.5906433f, 0.6129032f, 0.93f},  // the game's sky
+  };
+  for (const Case& c : cases) {
+    float h = -1.0f, s = -1.0f, v = -1.0f;
+    Color::RGBToHSV(c.rgb, h, s, v);
+    EXPECT_NEAR(h, c.hue, 1e-5f) << c.rgb.r << " " << c.rgb.g << " " << c.rgb.b;
+    EXPECT_NEAR(s, c.saturation, 1e-5f);
+    EXPECT_NEAR(v, c.value, 1e-5f);
+    const Color back = Color::HSVToRGB(h, s, v);
+    EXPECT_NEAR(back.r, c.rgb.r, 1e-5f);
+    EXPECT_NEAR(back.g, c.rgb.g, 1e-5f);
+    EXPECT_NEAR(back.b, c.rgb.b, 1e-5f);
+  }
+  // The hue goes round the wheel: 1.4 is 0.4.
+  const Color round = Color::HSVToRGB(1.4f, 1.0f, 1.0f);
+  const Color once = Color::HSVToRGB(0.4f, 1.0f, 1.0f);
+  EXPECT_NEAR(round.g, once.g, 1e-5f);
+  EXPECT_NEAR(round.b, once.b, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine
