@@ -55,6 +55,24 @@ SoundBuffer CoinStep() {
   return sound;
 }
 
+// The shop's lottery tick: a dry knock with a glint on top, short enough
+// for the fastest hops of the highlight to sound apart.
+SoundBuffer LotteryTick() {
+  Tone knock;
+  knock.frequency = MidiToHertz(Note("E5"));
+  knock.hold = 0.02f;
+  knock.attack = 0.001f;
+  knock.decay = 0.012f;
+  knock.release = 0.015f;
+  knock.noise = 0.2f;
+  knock.noiseDecay = 0.004f;
+  SoundBuffer sound;
+  Play(sound, knock, 0.0);
+  Play(sound, Bell(Note("B6"), 0.02f), 0.002, 0.3f);
+  sound.NormaliseLoudness(-17.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
 // A sparkly burst: a soft thump and a puff of air, then bells of a major
 // pentatonic scattered high and fading out, as coins flying everywhere.
 SoundBuffer CoinExplosion() {
@@ -98,7 +116,7 @@ GeneratedSound Named(std::string name, const SoundBuffer& sound) { return {std::
 
 std::vector<GeneratedSound> MakeEffectSounds() {
   return {Named("button", Button()), Named("StickerPop", StickerPop()), Named("CoinStep", CoinStep()),
-          Named("CoinExplosion", CoinExplosion())};
+          Named("CoinExplosion", CoinExplosion()), Named("LotteryTick", LotteryTick())};
 }
 
 }  // namespace tools
