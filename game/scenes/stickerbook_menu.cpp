@@ -43,7 +43,6 @@ constexpr float kEdgeIconSize = 40.0f;
 // reads as the edge of the book lying off screen.
 constexpr engine::Color kCover{0.2f, 0.27f, 0.42f, 1.0f};
 constexpr engine::Color kCoverGlass{0.0f, 0.0f, 0.0f, 0.25f};
-constexpr engine::Color kBag{0.17f, 0.5f, 0.42f, 1.0f};
 
 // ---- Artwork, in pixels ------------------------------------------------------------
 constexpr int kIconPixels = 64;
@@ -54,8 +53,7 @@ SlidingButton& BuildEdgeButton(const std::string& name, engine::Transform& paren
                                engine::Color cloth, std::shared_ptr<const engine::Sprite> icon) {
   GameObject& object = CreateElement(name, parent);
   RectTransform& rect = RectTransform::Of(object);
-  // At the top of its parent's right edge: the panel's for the book, the
-  // screen's for the bag.
+  // At the top of the panel's right edge.
   rect.anchorMin(Vector2(1.0f, 1.0f));
   rect.anchorMax(Vector2(1.0f, 1.0f));
   rect.sizeDelta(kEdgeButtonSize);
@@ -122,14 +120,6 @@ void BuildStickerbook(const GameSceneAssets& assets, engine::Transform& menus) {
   });
 }
 
-// The shop's tab, drawn and laid out, waiting for its shop: inactive, it
-// neither shows nor listens.
-void BuildBagButton(engine::Transform& menus) {
-  SlidingButton& bag =
-      BuildEdgeButton("Bag Button", menus, SlidingButton::SlidingSide::FromRight, kBag, MenuIcons::Bag(kIconPixels));
-  bag.gameObject().SetActive(false);
-}
-
 }  // namespace
 
 void BuildStickerbookMenu(const GameSceneAssets& assets, engine::Transform& canvas) {
@@ -137,7 +127,6 @@ void BuildStickerbookMenu(const GameSceneAssets& assets, engine::Transform& canv
   StretchOverParent(menus);
   menus.AddComponent<SlidingMenus>();
   BuildStickerbook(assets, menus.transform());
-  BuildBagButton(menus.transform());
 }
 
 }  // namespace game::scenes
