@@ -84,7 +84,7 @@ class RendererTest : public testing::OffscreenWindowTest {
     wall->shadowCamera = &shadow;
 
     GameObject& hand = GameObject::Create("Hand");
-    hand.AddComponent<MeshRenderer>().sharedMaterial = std::make_shared<Material>(Material{"Skin", kSkin});
+    hand.AddComponent<MeshRenderer>().sharedMaterial = PlainMaterial("Skin", kSkin);
     GameObject& finger = GameObject::Create("Finger", hand.transform());
     finger.AddComponent<Capsule>(kFinger.start, kFinger.end, kFinger.radius);
     handObject = &hand;
