@@ -19,12 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the shipped game.json, shadow.json and services.json to break.
+// A copy of the shipped game.json, shadow.json, services.json and skins.json to break.
 class ScenesFolder {
  public:
   ScenesFolder() {
     const fs::path shipped = fs::path(KAGEE_SHADOW_SETUP).parent_path();
-    for (const char* file : {"game.json", "shadow.json", "services.json"}) fs::copy_file(shipped / file, folder_ / file);
+    for (const char* file : {"game.json", "shadow.json", "services.json", "skins.json"}) fs::copy_file(shipped / file, folder_ / file);
   }
 
   fs::path path() const { return folder_.path(); }
