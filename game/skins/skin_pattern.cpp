@@ -134,7 +134,7 @@ Mark Starry(int x, int y) {
 // White stars over the starry night: a few bright pixels and fainter ones.
 Color WithStars(Color painted, int x, int y) {
   const float star = Hash(x, y, 42);
-  if (star < 0.012f) return Color(1.0f, 1.0f, 0.92f, painted.a);
+  if (star < 0.012f) return Color{1.0f, 1.0f, 0.92f, painted.a};
   if (star < 0.04f) return engine::Color::Lerp(painted, Color::white, 0.45f);
   return painted;
 }
@@ -155,8 +155,8 @@ Mark MarkOf(SkinPatternKind kind, int x, int y) {
 }
 
 Color Scaled(const Color& color, float brightness) {
-  return Color(engine::Clamp01(color.r * brightness), engine::Clamp01(color.g * brightness),
-               engine::Clamp01(color.b * brightness), color.a);
+  return Color{engine::Clamp01(color.r * brightness), engine::Clamp01(color.g * brightness),
+               engine::Clamp01(color.b * brightness), color.a};
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ engine::Texture2D SkinPreview::Paint(const engine::Material& material, std::stri
       const float away = std::sqrt(dx * dx + dy * dy);
       const float coverage = engine::Clamp01(radius - away + 0.5f);
       if (coverage <= 0.0f) {
-        picture.SetPixel(x, y, Color(0.0f, 0.0f, 0.0f, 0.0f));
+        picture.SetPixel(x, y, Color{0.0f, 0.0f, 0.0f, 0.0f});
         continue;
       }
       const float inPlane = std::min(away / radius, 1.0f);
@@ -76,8 +76,8 @@ engine::Texture2D SkinPreview::Paint(const engine::Material& material, std::stri
       const Vector3 base(surface.r, surface.g, surface.b);
       const Vector3 lit = base * (kAmbient + (1.0f - kAmbient) * diffuse) * (1.0f - 0.25f * material.sheen) +
                           glm::mix(Vector3(1.0f), base, 0.5f) * highlight;
-      picture.SetPixel(x, y, Color(engine::Clamp01(lit.x), engine::Clamp01(lit.y), engine::Clamp01(lit.z),
-                                   surface.a * coverage));
+      picture.SetPixel(x, y, Color{engine::Clamp01(lit.x), engine::Clamp01(lit.y), engine::Clamp01(lit.z),
+                                   surface.a * coverage});
     }
   }
   return picture;

@@ -154,16 +154,18 @@ TEST_F(RendererTest, DrawsSkyWallCapsuleAndShadowWhereTheyStand) {
 // plain green, each drawn in its own material.
 TEST_F(RendererTest, APatternIsWrappedRoundItsCapsulesAndAPlainMaterialBesideItKeepsItsColour) {
   BuildScene();
+  constexpr Color kRedBand{0.9f, 0.1f, 0.1f, 1.0f};
+  constexpr Color kBlueBand{0.1f, 0.1f, 0.9f, 1.0f};
   auto bands = std::make_shared<Texture2D>("Bands", 4, 4);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) bands->SetPixel(x, y, x < 2 ? Color(0.9f, 0.1f, 0.1f, 1.0f) : Color(0.1f, 0.1f, 0.9f, 1.0f));
+    for (int x = 0; x < 4; ++x) bands->SetPixel(x, y, x < 2 ? kRedBand : kBlueBand);
   auto banded = std::make_shared<Material>();
   banded->pattern = bands;
   banded->patternTile = 0.02f;  // about ten tiles round the finger
   handObject->GetComponent<MeshRenderer>()->sharedMaterial = banded;
 
   GameObject& other = GameObject::Create("Other hand");
-  other.AddComponent<MeshRenderer>().sharedMaterial = PlainMaterial("Green", Color(0.1f, 0.8f, 0.2f, 1.0f));
+  other.AddComponent<MeshRenderer>().sharedMaterial = PlainMaterial("Green", Color{0.1f, 0.8f, 0.2f, 1.0f});
   const Vector3 otherMiddle(0.0f, -0.12f, 0.25f);
   GameObject::Create("Other finger", other.transform())
       .AddComponent<Capsule>(otherMiddle - Vector3(0.04f, 0.0f, 0.0f), otherMiddle + Vector3(0.04f, 0.0f, 0.0f), 0.02f);

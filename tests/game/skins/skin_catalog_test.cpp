@@ -131,7 +131,7 @@ TEST(SkinCatalogTest, APatternedSkinWearsItsTileUntintedAndAPlainOneItsColour) {
   const auto* plain = dynamic_cast<const SkinHand*>(catalog->skins()[0]);
   const auto* zebra = dynamic_cast<const SkinHand*>(catalog->skins()[1]);
   EXPECT_EQ(plain->handMaterial->pattern, nullptr);
-  EXPECT_EQ(plain->handMaterial->color, engine::Color(1.0f, 0.8f, 0.7f, 1.0f));
+  EXPECT_EQ(plain->handMaterial->color, (engine::Color{1.0f, 0.8f, 0.7f, 1.0f}));
   ASSERT_NE(zebra->handMaterial->pattern, nullptr);
   EXPECT_EQ(zebra->handMaterial->color, engine::Color::white) << "the tile holds the colours";
   EXPECT_FLOAT_EQ(zebra->handMaterial->patternTile, 0.05f);
