@@ -16,11 +16,14 @@ namespace {
 constexpr int kSegments = 20;
 constexpr int kRings = 6;
 
+constexpr int kPatternUnit = 0;
+
 // The instances go to the GPU as they are: start (3 floats), end and radius
-// read as one vec4, colour.
+// read as one vec4, colour, then sheen and tile as one vec2.
 using Instance = CapsulePass::Instance;
-static_assert(sizeof(Instance) == 11 * sizeof(float));
+static_assert(sizeof(Instance) == 13 * sizeof(float));
 static_assert(offsetof(Instance, radius) == offsetof(Instance, end) + 3 * sizeof(float));
+static_assert(offsetof(Instance, patternTile) == offsetof(Instance, sheen) + sizeof(float));
 
 void InstanceAttribute(GLuint location, GLint components, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -35,7 +38,11 @@ CapsulePass::CapsulePass()
     : program_("capsule", shaders::kCapsuleVertex, shaders::kCapsuleFragment),
       viewProjection_(program_.Uniform("uViewProjection")),
       lightPosition_(program_.Uniform("uLightPosition")),
+      eyePosition_(program_.Uniform("uEyePosition")),
       ambient_(program_.Uniform("uAmbient")) {
+  program_.Use();
+  glUniform1i(program_.Uniform("uPattern"), kPatternUnit);
+
   const CapsuleMesh mesh = CapsuleMesh::Build(kSegments, kRings);
   indexCount_ = static_cast<int>(mesh.indices.size());
 
@@ -62,6 +69,7 @@ CapsulePass::CapsulePass()
   InstanceAttribute(2, 3, offsetof(Instance, start));
   InstanceAttribute(3, 4, offsetof(Instance, end));
   InstanceAttribute(4, 4, offsetof(Instance, color));
+  InstanceAttribute(5, 2, offsetof(Instance, sheen));
   glBindVertexArray(0);
 }
 
@@ -72,17 +80,19 @@ CapsulePass::~CapsulePass() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void CapsulePass::Draw(std::span<const Instance> capsules, const Matrix4& viewProjection,
-                       const Vector3& lightPosition) const {
+void CapsulePass::Draw(std::span<const Instance> capsules, unsigned int pattern, const View& view) const {
   if (capsules.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capsules.size_bytes()), capsules.data(),
                GL_STREAM_DRAW);
 
   program_.Use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(lightPosition_, lightPosition.x, lightPosition.y, lightPosition.z);
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3f(lightPosition_, view.lightPosition.x, view.lightPosition.y, view.lightPosition.z);
+  glUniform3f(eyePosition_, view.eyePosition.x, view.eyePosition.y, view.eyePosition.z);
   glUniform1f(ambient_, kAmbient);
+  glActiveTexture(GL_TEXTURE0 + kPatternUnit);
+  glBindTexture(GL_TEXTURE_2D, pattern);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

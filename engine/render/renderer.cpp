@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/find_objects.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/capsule.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/log/log.h"
 #include "engine/particles/particle_system.h"
@@ -38,19 +40,34 @@ void RequireGles3() {
   }
 }
 
-Color SkinColorOf(const Capsule& capsule) {
-  const MeshRenderer* renderer = capsule.GetComponentInParent<MeshRenderer>();
-  if (renderer == nullptr || renderer->sharedMaterial == nullptr) return Renderer::kDefaultSkinColor;
-  return renderer->sharedMaterial->color;
-}
-
-std::vector<CapsulePass::Instance> CollectCapsules() {
+// The capsules of one pattern, drawn together.
+struct CapsuleBatch {
+  const Texture2D* pattern = nullptr;  // none: plain colour
   std::vector<CapsulePass::Instance> instances;
+};
+
+// The capsules by pattern: there are as many batches as patterns the
+// frame's materials wear, one or two (both hands share their skin).
+std::vector<CapsuleBatch> CollectCapsules() {
+  std::vector<CapsuleBatch> batches;
   for (const Capsule* capsule : FindObjectsOfType<Capsule>()) {
     const Capsule::Segment placed = capsule->worldSegment();
-    instances.push_back({placed.start, placed.end, placed.radius, SkinColorOf(*capsule)});
+    const MeshRenderer* renderer = capsule->GetComponentInParent<MeshRenderer>();
+    const Material* material = renderer != nullptr ? renderer->sharedMaterial.get() : nullptr;
+    CapsulePass::Instance instance{placed.start, placed.end, placed.radius, Renderer::kDefaultSkinColor};
+    const Texture2D* pattern = nullptr;
+    if (material != nullptr) {
+      instance.color = material->color;
+      instance.sheen = material->sheen;
+      instance.patternTile = material->patternTile;
+      pattern = material->pattern.get();
+    }
+    auto batch = std::find_if(batches.begin(), batches.end(),
+                              [pattern](const CapsuleBatch& each) { return each.pattern == pattern; });
+    if (batch == batches.end()) batch = batches.insert(batches.end(), CapsuleBatch{pattern, {}});
+    batch->instances.push_back(instance);
   }
-  return instances;
+  return batches;
 }
 
 // The light that throws the shadow lights the hands too; without one they are
@@ -97,7 +114,7 @@ void Renderer::Draw() {
 
 void Renderer::DrawWorld() {
   const std::vector<WallSurface*> walls = FindObjectsOfType<WallSurface>();
-  const std::vector<CapsulePass::Instance> capsules = CollectCapsules();
+  const std::vector<CapsuleBatch> capsules = CollectCapsules();
   // Those below a canvas are drawn with it.
   std::vector<const ParticleSystem*> systems;
   for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
@@ -113,7 +130,14 @@ void Renderer::DrawWorld() {
   warnedNoCamera_ = false;
   const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
   for (const WallSurface* wall : walls) wall_->Draw(*wall, viewProjection, *textures_);
-  capsules_->Draw(capsules, viewProjection, LightPosition(walls, *camera));
+  const CapsulePass::View view{viewProjection, camera->transform().position(), LightPosition(walls, *camera)};
+  for (const CapsuleBatch& batch : capsules) {
+    const unsigned int pattern =
+        batch.pattern != nullptr
+            ? textures_->Acquire(*batch.pattern, TextureCache::Filter::LinearMipmapped, TextureCache::Wrap::Repeat)
+            : 0;
+    capsules_->Draw(batch.instances, pattern != 0 ? pattern : textures_->White(), view);
+  }
   const ParticlePass::View facing = ParticlePass::Facing(*camera);
   for (const ParticleSystem* system : systems) particles_->Draw(*system, facing, *textures_);
 }

@@ -4,8 +4,9 @@
 //
 //   1. the sky: the first SkyGradient's two colours (a default sky without one);
 //   2. the walls (WallSurface), each with the shadow its shadow camera cast, shaded per pixel;
-//   3. every capsule of an active object, the hands, lit, in the colour of the
-//      material of the nearest MeshRenderer at or above it (a skin colour without one);
+//   3. every capsule of an active object, the hands, lit, in the material of
+//      the nearest MeshRenderer at or above it, its colour, pattern and sheen
+//      (a plain skin colour without one), one draw per pattern;
 //   4. the particles of every particle system outside the canvases
 //      (ParticlePass), squares facing the camera, hidden behind the hands;
 //   5. the interface canvases (CanvasPass) with the particle systems below

@@ -3,8 +3,9 @@
 //
 //   sky        a full-screen gradient from the bottom colour to the top one
 //   wall       the wall's colour or picture, darkened where the shadow falls
-//   capsule    one mesh for every capsule, placed and sized per instance, lit
-//              by the scene's point light (diffuse + ambient)
+//   capsule    one mesh for every capsule, placed and sized per instance, in its
+//              material's colour and pattern, lit by the scene's point light
+//              (diffuse + ambient, and a highlight for a material's sheen)
 //   interface  textured, tinted quads of the canvases and text, with the
 //              image fills (horizontal, vertical, radial) cut in the fragment stage
 //   particle   one textured, tinted square per particle instance, spread along
@@ -126,16 +127,25 @@ void main() {
 )";
 
 // ---- Capsules --------------------------------------------------------------------------
+// A capsule's pattern is wrapped round it and repeated along it: u runs round
+// the axis, a whole number of tiles per turn, v along the axis in tiles.
+// Where the angle jumps from one turn to the next the two sides' derivatives
+// differ by a turn, so the sampler is given those of the angle measured from
+// the other side there, and no seam of blurred texels shows.
 inline constexpr const char* kCapsuleVertex = R"(#version 300 es
 layout(location = 0) in vec3 aOffset;  // unit radius, z along the capsule's axis
 layout(location = 1) in float aEnd;    // 0: around the start point, 1: around the end point
 layout(location = 2) in vec3 iStart;
 layout(location = 3) in vec4 iEndRadius;
 layout(location = 4) in vec4 iColor;
+layout(location = 5) in vec2 iSurface;  // x: sheen, y: the pattern's tile in metres
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vAround;       // the direction round the axis, in the capsule's own frame
+out float vAlong;       // metres along the axis from the start point
+flat out vec3 vSurface;  // sheen, tile, tiles round the axis
 void main() {
   vec3 axis = iEndRadius.xyz - iStart;
   float len = length(axis);
@@ -144,25 +154,55 @@ void main() {
   vec3 t = normalize(cross(helper, n));
   vec3 b = cross(n, t);
   vec3 direction = aOffset.x * t + aOffset.y * b + aOffset.z * n;
-  vWorld = mix(iStart, iEndRadius.xyz, aEnd) + direction * iEndRadius.w;
+  float radius = iEndRadius.w;
+  vWorld = mix(iStart, iEndRadius.xyz, aEnd) + direction * radius;
   vNormal = direction;
   vColor = iColor;
+  vAround = aOffset.xy;
+  vAlong = aEnd * len + aOffset.z * radius;
+  float tile = max(iSurface.y, 1e-4);
+  vSurface = vec3(iSurface.x, tile, max(1.0, floor(6.28318531 * radius / tile + 0.5)));
   gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
 
 inline constexpr const char* kCapsuleFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
+uniform sampler2D uPattern;
 uniform vec3 uLightPosition;
+uniform vec3 uEyePosition;
 uniform float uAmbient;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+in vec2 vAround;
+in float vAlong;
+flat in vec3 vSurface;
 out vec4 fragColor;
+const float kTurn = 6.28318531;
 void main() {
+  float angle = atan(vAround.y, vAround.x);
+  float across = atan(-vAround.y, -vAround.x);  // the same angle, its jump on the other side
+  vec2 uv = vec2(angle / kTurn * vSurface.z, vAlong / vSurface.y);
+  vec2 uvAcross = vec2(across / kTurn * vSurface.z, uv.y);
+  vec2 dx = dFdx(uv);
+  vec2 dy = dFdy(uv);
+  if (abs(dFdx(uvAcross.x)) + abs(dFdy(uvAcross.x)) < abs(dx.x) + abs(dy.x)) {
+    dx = dFdx(uvAcross);
+    dy = dFdy(uvAcross);
+  }
+  vec4 surface = vColor * textureGrad(uPattern, uv, dx, dy);
+
   vec3 normal = normalize(vNormal);
-  float diffuse = max(dot(normal, normalize(uLightPosition - vWorld)), 0.0);
-  fragColor = vec4(vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse), vColor.a);
+  vec3 toLight = normalize(uLightPosition - vWorld);
+  float diffuse = max(dot(normal, toLight), 0.0);
+  vec3 lit = surface.rgb * (uAmbient + (1.0 - uAmbient) * diffuse);
+  // Polished metal shows the light as a highlight, tinted by its own colour.
+  float sheen = vSurface.x;
+  vec3 halfway = normalize(toLight + normalize(uEyePosition - vWorld));
+  float highlight = pow(max(dot(normal, halfway), 0.0), 24.0) * sheen;
+  lit = lit * (1.0 - 0.25 * sheen) + mix(vec3(1.0), surface.rgb, 0.5) * highlight;
+  fragColor = vec4(lit, surface.a);
 }
 )";
 

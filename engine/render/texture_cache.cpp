@@ -12,15 +12,16 @@
 namespace engine {
 namespace {
 
-GLuint MakeTexture(TextureCache::Filter filter) {
+GLuint MakeTexture(TextureCache::Filter filter, TextureCache::Wrap wrap) {
   GLuint handle = 0;
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
   const bool mipmapped = filter == TextureCache::Filter::LinearMipmapped;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLint edge = wrap == TextureCache::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
   return handle;
 }
 
@@ -72,14 +73,14 @@ TextureCache::~TextureCache() {
   if (white_ != 0) glDeleteTextures(1, &white_);
 }
 
-unsigned int TextureCache::Acquire(const Texture2D& texture, Filter filter) {
+unsigned int TextureCache::Acquire(const Texture2D& texture, Filter filter, Wrap wrap) {
   if (texture.width() <= 0 || texture.height() <= 0) return 0;
   auto [found, added] = entries_.try_emplace(&texture);
   Entry& entry = found->second;
   entry.usedThisFrame = true;
-  if (added || entry.filter != filter) {
+  if (added || entry.filter != filter || entry.wrap != wrap) {
     if (entry.handle != 0) glDeleteTextures(1, &entry.handle);
-    entry = Entry{MakeTexture(filter), 0, 0, filter, 0, true};
+    entry = Entry{MakeTexture(filter, wrap), 0, 0, filter, wrap, 0, true};
   }
   const std::uint64_t fingerprint = Fingerprint(texture.pixels32());
   if (entry.width != texture.width() || entry.height != texture.height() || entry.fingerprint != fingerprint)
@@ -107,7 +108,7 @@ void TextureCache::Upload(Entry& entry, const Texture2D& texture, std::uint64_t 
 
 unsigned int TextureCache::White() {
   if (white_ == 0) {
-    white_ = MakeTexture(Filter::Linear);
+    white_ = MakeTexture(Filter::Linear, Wrap::Repeat);
     const Color32 white{255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
   }

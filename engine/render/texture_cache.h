@@ -17,6 +17,9 @@ class Texture2D;
 class TextureCache {
  public:
   enum class Filter { Linear, LinearMipmapped };
+  // What a sample past the texture's edge reads: the edge (pictures), or the
+  // texture again from its other side (patterns that tile).
+  enum class Wrap { Clamp, Repeat };
 
   TextureCache() = default;
   ~TextureCache();
@@ -25,7 +28,7 @@ class TextureCache {
 
   // The GL texture holding `texture`'s current pixels; 0 for a texture with
   // no pixels, which draws as nothing.
-  unsigned int Acquire(const Texture2D& texture, Filter filter = Filter::Linear);
+  unsigned int Acquire(const Texture2D& texture, Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp);
   // A one-pixel white texture, for shapes drawn in plain colour.
   unsigned int White();
   // Frees the copies not acquired since the last call.
@@ -40,6 +43,7 @@ class TextureCache {
     int width = 0;
     int height = 0;
     Filter filter = Filter::Linear;
+    Wrap wrap = Wrap::Clamp;
     std::uint64_t fingerprint = 0;  // of the pixels last uploaded
     bool usedThisFrame = false;
   };

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/log/log.h"
+#include "game/hands/hand_material.h"
 #include "game/skins/skin.h"
 #include "game/skins/skin_manager.h"
 
@@ -11,6 +12,8 @@ namespace game {
 
 void HandRenderer::OnSkinSelected(const Skin* skin) {
   if (skin == nullptr) return;
+  // One applier per renderer: where a HandMaterial dresses it, it alone does.
+  if (GetComponent<HandMaterial>() != nullptr) return;
   const auto* handSkin = dynamic_cast<const SkinHand*>(skin);
   if (handSkin == nullptr) {
     engine::log::Error("HandRenderer '{0}': skin '{1}' is not a hand skin; the hand keeps its material",

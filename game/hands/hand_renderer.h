@@ -1,4 +1,7 @@
-// HandRenderer: keeps a hand's renderer in the material of the selected skin.
+// HandRenderer: keeps a hand's renderer in the material of the selected skin,
+// listening to the skin manager itself. A renderer has one skin applier: on
+// an object that also has a HandMaterial (the skin effect the hand rig uses),
+// this one leaves the renderer to it.
 #pragma once
 
 #include "engine/core/behaviour.h"

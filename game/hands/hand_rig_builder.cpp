@@ -16,6 +16,7 @@
 #include "engine/math/mathf.h"
 #include "game/content/shadow_figure.h"
 #include "game/hands/hand_character.h"
+#include "game/hands/hand_material.h"
 #include "game/hands/hands.h"
 
 namespace game {
@@ -204,8 +205,9 @@ HandCharacter& HandRigBuilder::BuildHand(Transform& parent, HandSide side) {
   arm.localPosition(side == HandSide::Left ? ShadowFigure::DEFAULT_LEFT_ARM_POSITION
                                            : ShadowFigure::DEFAULT_RIGHT_ARM_POSITION);
   arm.localRotation(DefaultArmRotation(side));
-  // The look of the whole arm: a skin puts its material here.
+  // The look of the whole arm: the selected skin puts its material here.
   armObject.AddComponent<engine::MeshRenderer>();
+  armObject.AddComponent<HandMaterial>();
 
   Transform& forearm = MakeChild(name + "Forearm", arm, ShadowFigure::DEFAULT_FOREARM_POSITION,
                                  engine::EulerToQuaternion(ShadowFigure::DEFAULT_FOREARM_ROTATION));

@@ -21,6 +21,7 @@
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/game_services.h"
+#include "game/skins/skin_manager.h"
 #include "game/skins/sky.h"
 #include "game/scenes/game_sound.h"
 #include "game/scenes/stickerbook_menu.h"
@@ -60,6 +61,15 @@ void BuildManagers(GameSceneAssets& assets) {
   GameObject::Create("StatsManager").AddComponent<StatsManager>();
 }
 
+// Before the hands, whose skin effects listen to it from their creation, and
+// before the sticker book, so that the VIP skins hear the levels the book
+// announces as it loads.
+void BuildSkinManager(GameSceneAssets& assets) {
+  SkinManager& skins = GameObject::Create("SkinManager").AddComponent<SkinManager>();
+  skins.skins(assets.skins.skins());
+  skins.defaultSkin = &assets.skins.defaultSkin();
+}
+
 void BuildMainCamera() { HandRigBuilder::BuildMainCamera().gameObject().AddComponent<HandsCamera>(); }
 
 engine::ShadowCamera& BuildShadow(GameSceneAssets& assets) {
@@ -96,6 +106,7 @@ void BuildSky(const GameSceneSettings& settings) {
 
 void BuildGameScene(GameSceneAssets& assets) {
   BuildManagers(assets);
+  BuildSkinManager(assets);
   if (assets.services.reached) BuildGameServices(assets);
   BuildGameSound(assets);
   BuildMainCamera();

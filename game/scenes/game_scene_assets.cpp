@@ -13,10 +13,11 @@ std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::
   std::optional<GameSceneSettings> settings = GameSceneSettings::Load(paths.scenes / "game.json", errors);
   std::optional<ShadowSetup> shadow = ShadowSetup::Load(paths.scenes / "shadow.json", errors);
   std::optional<sim::StandInSettings> services = sim::StandInSettings::Load(paths.scenes / "services.json", errors);
+  std::optional<SkinCatalog> skins = SkinCatalog::Load(paths.scenes / "skins.json", errors);
   const std::filesystem::path animationsFolder =
       paths.animations.empty() ? (paths.scenes / ".." / "animations").lexically_normal() : paths.animations;
   std::optional<GameSceneAnimations> animations = GameSceneAnimations::Load(animationsFolder, errors);
-  if (!settings || !shadow || !services || !animations) {
+  if (!settings || !shadow || !services || !skins || !animations) {
     error = engine::JoinErrors(errors);
     return nullptr;
   }
@@ -38,17 +39,18 @@ std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::
     return nullptr;
   }
   return std::unique_ptr<GameSceneAssets>(new GameSceneAssets(std::move(*settings), *shadow, std::move(*services),
-                                                              std::move(content), std::move(*animations),
-                                                              std::move(*sounds)));
+                                                              std::move(content), std::move(*skins),
+                                                              std::move(*animations), std::move(*sounds)));
 }
 
 GameSceneAssets::GameSceneAssets(GameSceneSettings settingsRead, ShadowSetup shadowRead,
-                                 sim::StandInSettings servicesRead, ContentLibrary contentRead,
+                                 sim::StandInSettings servicesRead, ContentLibrary contentRead, SkinCatalog skinsRead,
                                  GameSceneAnimations animationsRead, GameSceneSounds soundsRead)
     : settings(std::move(settingsRead)),
       shadow(shadowRead),
       services(std::move(servicesRead)),
       content(std::move(contentRead)),
+      skins(std::move(skinsRead)),
       animations(std::move(animationsRead)),
       sounds(std::move(soundsRead)),
       lowResShadow("Shadow low res", shadow.lowResWidth, shadow.lowResHeight),

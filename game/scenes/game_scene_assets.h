@@ -1,7 +1,7 @@
 // GameSceneAssets: everything the scene "Game" is built from that is read
 // from disk or must outlive its objects: the scene's tunable values, the
-// shadow set-up, the settings of the services' stand-ins, the game's content, the interface's animations, the sounds
-// and the two shadow render textures.
+// shadow set-up, the settings of the services' stand-ins, the game's content, the hand skins, the interface's
+// animations, the sounds and the two shadow render textures.
 // Whoever runs the game owns it for as long as the scene may be built or
 // stands (the scene's objects keep plain pointers into it).
 #pragma once
@@ -17,13 +17,14 @@
 #include "game/scenes/game_scene_settings.h"
 #include "game/services/sim/stand_in_settings.h"
 #include "game/shadow/shadow_setup.h"
+#include "game/skins/skin_catalog.h"
 
 namespace game::scenes {
 
 class GameSceneAssets {
  public:
   struct Paths {
-    std::filesystem::path scenes;      // the folder of game.json, shadow.json and services.json
+    std::filesystem::path scenes;      // the folder of game.json, shadow.json, services.json and skins.json
     std::filesystem::path content;     // the baked content folder
     // The interface's animation controllers and clips; empty: the folder
     // "animations" beside `scenes`, as the authored assets lie.
@@ -47,6 +48,8 @@ class GameSceneAssets {
   // scenes are built (turn the ads off for a player who asks).
   sim::StandInSettings services;
   const ContentLibrary content;
+  // Not fixed either: the scene's skin manager keeps the skins' own state in them.
+  SkinCatalog skins;
   const GameSceneAnimations animations;
   const GameSceneSounds sounds;
   // What the comparer reads, and the soft picture the target frame shows.
@@ -55,7 +58,7 @@ class GameSceneAssets {
 
  private:
   GameSceneAssets(GameSceneSettings settings, ShadowSetup shadow, sim::StandInSettings services,
-                  ContentLibrary content, GameSceneAnimations animations, GameSceneSounds sounds);
+                  ContentLibrary content, SkinCatalog skins, GameSceneAnimations animations, GameSceneSounds sounds);
 };
 
 }  // namespace game::scenes

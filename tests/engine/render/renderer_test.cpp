@@ -84,7 +84,7 @@ class RendererTest : public testing::OffscreenWindowTest {
     wall->shadowCamera = &shadow;
 
     GameObject& hand = GameObject::Create("Hand");
-    hand.AddComponent<MeshRenderer>().sharedMaterial = std::make_shared<Material>(Material{"Skin", kSkin});
+    hand.AddComponent<MeshRenderer>().sharedMaterial = PlainMaterial("Skin", kSkin);
     GameObject& finger = GameObject::Create("Finger", hand.transform());
     finger.AddComponent<Capsule>(kFinger.start, kFinger.end, kFinger.radius);
     handObject = &hand;
@@ -148,6 +148,45 @@ TEST_F(RendererTest, DrawsSkyWallCapsuleAndShadowWhereTheyStand) {
   const Color shaded = PixelAt(frame, ShadowOf(middle));
   const Color tint = Color::Lerp(Color::white, wall->shadowTint, wall->shadowTint.a);
   ExpectNear(kWallColor * tint, shaded, "in the shadow", 0.02f);
+}
+
+// Two hands of different looks: one in a pattern of red and blue bands, one
+// plain green, each drawn in its own material.
+TEST_F(RendererTest, APatternIsWrappedRoundItsCapsulesAndAPlainMaterialBesideItKeepsItsColour) {
+  BuildScene();
+  constexpr Color kRedBand{0.9f, 0.1f, 0.1f, 1.0f};
+  constexpr Color kBlueBand{0.1f, 0.1f, 0.9f, 1.0f};
+  auto bands = std::make_shared<Texture2D>("Bands", 4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) bands->SetPixel(x, y, x < 2 ? kRedBand : kBlueBand);
+  auto banded = std::make_shared<Material>();
+  banded->pattern = bands;
+  banded->patternTile = 0.02f;  // about ten tiles round the finger
+  handObject->GetComponent<MeshRenderer>()->sharedMaterial = banded;
+
+  GameObject& other = GameObject::Create("Other hand");
+  other.AddComponent<MeshRenderer>().sharedMaterial = PlainMaterial("Green", Color{0.1f, 0.8f, 0.2f, 1.0f});
+  const Vector3 otherMiddle(0.0f, -0.12f, 0.25f);
+  GameObject::Create("Other finger", other.transform())
+      .AddComponent<Capsule>(otherMiddle - Vector3(0.04f, 0.0f, 0.0f), otherMiddle + Vector3(0.04f, 0.0f, 0.0f), 0.02f);
+
+  const Texture2D frame = RenderFrame();
+  KeepPicture(frame, "render_pattern.png");
+  int red = 0;
+  int blue = 0;
+  const Vector3 middle = (kFinger.start + kFinger.end) * 0.5f;
+  for (float dx = -0.03f; dx <= 0.03f; dx += 0.002f) {
+    for (float dy = -0.015f; dy <= 0.015f; dy += 0.002f) {
+      const Color pixel = PixelAt(frame, middle + Vector3(dx, dy, kFinger.radius));
+      red += pixel.r > 2.0f * pixel.b ? 1 : 0;
+      blue += pixel.b > 2.0f * pixel.r ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 20) << "the finger shows the red bands";
+  EXPECT_GT(blue, 20) << "and the blue ones";
+  const Color green = PixelAt(frame, otherMiddle);
+  EXPECT_GT(green.g, 2.0f * green.r) << "the plain hand keeps its own colour";
+  EXPECT_GT(green.g, 2.0f * green.b);
 }
 
 TEST_F(RendererTest, TheShadowFollowsTheCapsulesWithoutAPictureGoingUp) {

@@ -18,14 +18,14 @@ class HandSkinTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     red.id = "red";
-    red.handMaterial = std::make_shared<engine::Material>(engine::Material{"red", engine::Color::red});
+    red.handMaterial = engine::PlainMaterial("red", engine::Color::red);
     notAHand.id = "sky";
   }
 
   SkinHand red;
   Skin notAHand;
   const std::shared_ptr<const engine::Material> plain =
-      std::make_shared<engine::Material>(engine::Material{"plain", engine::Color::white});
+      engine::PlainMaterial("plain", engine::Color::white);
 };
 
 TEST_F(HandSkinTest, HandMaterialPutsTheHandSkinsMaterialOnItsRenderer) {

@@ -66,6 +66,7 @@ class AutoplayBotTest : public engine::testing::EngineTest, public ::testing::Wi
     std::ofstream(scenes / "game.json") << settings;
     fs::copy_file(kScenesFolder / "shadow.json", scenes / "shadow.json", fs::copy_options::overwrite_existing);
     fs::copy_file(kScenesFolder / "services.json", scenes / "services.json", fs::copy_options::overwrite_existing);
+    fs::copy_file(kScenesFolder / "skins.json", scenes / "skins.json", fs::copy_options::overwrite_existing);
 
     std::string error;
     assets = GameSceneAssets::Load({scenes, KAGEE_BAKED_CONTENT, kScenesFolder.parent_path() / "animations"}, error);

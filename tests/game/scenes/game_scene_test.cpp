@@ -125,6 +125,7 @@ TEST_F(GameSceneTest, TheChosenGameplayModePlaysWithItsOwnManager) {
   folder.Write("game.json", GameSettingsWith("\"AllFingers\"", "\"OneByOne\""));
   folder.Write("shadow.json", ReadText(kScenesFolder / "shadow.json"));
   folder.Write("services.json", ReadText(kScenesFolder / "services.json"));
+  folder.Write("skins.json", ReadText(kScenesFolder / "skins.json"));
   Load(folder.root());
   StepSeconds(1.0);
 
@@ -149,6 +150,7 @@ TEST_P(BrokenSettingsTest, TheGameDoesNotStartAndTheErrorNamesTheFileAndTheField
   folder.Write("game.json", GameSettingsWith(c.from, c.to));
   folder.Write("shadow.json", ReadText(kScenesFolder / "shadow.json"));
   folder.Write("services.json", ReadText(kScenesFolder / "services.json"));
+  folder.Write("skins.json", ReadText(kScenesFolder / "skins.json"));
 
   std::string error;
   EXPECT_EQ(GameSceneAssets::Load({folder.root(), KAGEE_BAKED_CONTENT, kAnimationsFolder}, error), nullptr);

@@ -19,12 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the shipped game.json, shadow.json and services.json to break.
+// A copy of the shipped game.json, shadow.json, services.json and skins.json to break.
 class ScenesFolder {
  public:
   ScenesFolder() {
     const fs::path shipped = fs::path(KAGEE_SHADOW_SETUP).parent_path();
-    for (const char* file : {"game.json", "shadow.json", "services.json"}) fs::copy_file(shipped / file, folder_ / file);
+    for (const char* file : {"game.json", "shadow.json", "services.json", "skins.json"}) fs::copy_file(shipped / file, folder_ / file);
   }
 
   fs::path path() const { return folder_.path(); }
@@ -66,6 +66,11 @@ const BrokenSceneSettings kBrokenSceneSettings[] = {
      "cannot read the file: it is a folder"},
     {"ServiceSettingsAreAFolder", [](ScenesFolder& s) { s.MakeFolder("services.json"); }, "services.json",
      "cannot read the file: it is a folder"},
+    {"SkinsAreAFolder", [](ScenesFolder& s) { s.MakeFolder("skins.json"); }, "skins.json",
+     "cannot read the file: it is a folder"},
+    {"DefaultSkinRemoved",
+     [](ScenesFolder& s) { s.Replace("skins.json", "\"defaultSkin\": \"default\"", "\"defaultSkin\": \"bare\""); },
+     "skins.json", "defaultSkin: \"bare\" is the id of no skin in \"skins\""},
     {"SnapThresholdTooLargeForADouble",
      [](ScenesFolder& s) { s.Replace("game.json", "\"snapThreshold\": 0.016", "\"snapThreshold\": 1e400"); },
      "game.json", "snapThreshold: expected a number from 0 to 1, found a number out of range"},
