@@ -24,6 +24,7 @@
 #include "game/skins/skin_manager.h"
 #include "game/skins/sky.h"
 #include "game/scenes/game_sound.h"
+#include "game/scenes/shop_menu.h"
 #include "game/scenes/stickerbook_menu.h"
 #include "game/shadow/shadow_light.h"
 
@@ -118,6 +119,9 @@ void BuildGameScene(GameSceneAssets& assets) {
   // Last, so it lies over the screens, and after the services, so the
   // book's A/B test finds this launch counted.
   BuildStickerbookMenu(assets, canvas.transform());
+  // Among the book's sliding menus, which keep the panel opened last on top;
+  // after the skin manager, whose skins its lists show.
+  BuildShopMenu(*canvas.transform().Find("Sliding Menus"));
 }
 
 }  // namespace game::scenes

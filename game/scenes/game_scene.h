@@ -9,8 +9,9 @@
 //   Wall                     WallSurface showing the display shadow
 //   Sky                      SkyGradient
 //   Hands                    the two rigged hands
-//   Canvas                   the interface (game_interface.h), and over it the sticker
-//                            book's sliding panel with its Stickerbook (stickerbook_menu.h)
+//   Canvas                   the interface (game_interface.h), and over it the sliding
+//                            panels: the sticker book's with its Stickerbook
+//                            (stickerbook_menu.h) and the shop's (shop_menu.h)
 #pragma once
 
 namespace game::scenes {
