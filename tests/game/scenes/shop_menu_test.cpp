@@ -2,7 +2,8 @@
 // the screen's right edge, clear of the HUD's buttons, as the subject begins;
 // a tap on it opens the shop over the whole screen, the back button closes
 // it, and the shop and the sticker book lie over each other in the order
-// they were opened. A coin purchase there changes the skin the hands wear.
+// they were opened. A coin purchase there, or a video watched, changes the
+// skin the hands wear.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/content/shadow_animal.h"
 #include "game/content/shadow_pack.h"
 #include "game/persistence/stats_manager.h"
+#include "game/scenes/autoplay_overlay_answerer.h"
 #include "game/shop/skin_item_list.h"
 #include "game/skins/skin.h"
 #include "game/skins/skin_manager.h"
@@ -27,6 +29,7 @@ constexpr const char* kBag = "Sliding Menus/Shop/Button";
 constexpr const char* kPanel = "Sliding Menus/Shop/Panel";
 constexpr const char* kClose = "Sliding Menus/Shop/Panel/Close";
 constexpr const char* kBuy = "Sliding Menus/Shop/Panel/Pages/Classic/Unlock For Coins";
+constexpr const char* kWatch = "Sliding Menus/Shop/Panel/Pages/Classic/Unlock For Video";
 constexpr const char* kBookTab = "Sliding Menus/Stickerbook/Button";
 constexpr double kSlide = 0.4;  // any slide, and a little more
 
@@ -105,6 +108,23 @@ TEST_F(ShopMenuTest, ACoinPurchaseWearsTheSkinWonAndCountsThePurchase) {
   EXPECT_EQ(engine::StoredSettings::GetString("SkinSelected", ""), worn->id);
   EXPECT_EQ(engine::StoredSettings::GetInt("UnlockRandomCoinClickCount", 0), 1);
   EXPECT_LT(StatsManager::instance()->currency(), 5000);
+  for (const engine::log::Line& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
+}
+
+TEST_F(ShopMenuTest, AVideoWatchedToItsEndOnTheDesktopsAdNetworkWearsTheSkinWon) {
+  const AutoplayOverlayAnswerer& player = AutoplayOverlayAnswerer::Create();  // closes the video once it has run
+  ASSERT_NO_FATAL_FAILURE(StartWithAStar());
+  const Skin* before = SkinManager::instance()->selectedSkin();
+  TapElement(kBag);
+  StepHearingSeconds(kSlide);
+  TapElement(kWatch);
+  ASSERT_TRUE(StepHearingUntil([&player] { return player.videosWatched() == 1; })) << "no video was shown";
+  StepHearingSeconds(2.5);  // the wait after the close, and the lottery
+  const Skin* worn = SkinManager::instance()->selectedSkin();
+  ASSERT_NE(worn, nullptr);
+  EXPECT_NE(worn, before);
+  EXPECT_TRUE(SkinManager::IsUnlocked(*worn));
+  EXPECT_EQ(engine::StoredSettings::GetInt("UnlockRandomCoinClickCount", 0), 0) << "no coins paid";
   for (const engine::log::Line& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
 }
 
