@@ -44,7 +44,7 @@ class SkinItem : public engine::Behaviour {
   };
 
   SkinItem() = default;
-  // A copy has the same parts and no skin yet (the list copies its template).
+  // A copy has the same parts and settings: the list copies its template.
   SkinItem(const SkinItem& other) = default;
 
   // ---- Set by the scene -------------------------------------------------------

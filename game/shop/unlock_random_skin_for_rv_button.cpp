@@ -20,7 +20,10 @@ engine::Routine UnlockRandomSkinForRVButton::PayForUnlock(PaymentResult& result)
     result.success = false;
     co_return;
   }
-  co_await engine::WaitUntil([video] { return video->closed; });
+  // The routine's own reference keeps the state alive across the wait: the
+  // lambda made in the co_await takes a plain pointer, as GCC 12 releases a
+  // shared_ptr captured there once too often.
+  co_await engine::WaitUntil([state = video.get()] { return state->closed; });
   co_await engine::WaitForSeconds(AFTER_CLOSE_WAIT);
   result.success = video->succeeded;
 }
