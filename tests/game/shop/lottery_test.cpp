@@ -57,6 +57,7 @@ TEST_P(LotteryOverTwo, AlternatesTheHighlightAndLandsOnTheItemNotHighlightedLast
   engine::Random::InitState(GetParam());
   BuyAndWatch();
   ASSERT_EQ(hops.size(), 15u) << "one hop, with its tap of the haptics, per step";
+  EXPECT_EQ(hopsHeard, 15) << "and its tick";
   for (std::size_t i = 1; i < hops.size(); ++i) EXPECT_NE(hops[i], hops[i - 1]) << "hop " << i;
   const std::string winner = hops.back() == "c1" ? "c2" : "c1";
   EXPECT_THAT(Unlocked(), ::testing::UnorderedElementsAre("plain", winner));

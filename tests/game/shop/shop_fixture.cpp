@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/haptics/haptics.h"
 #include "engine/render/sprite_factory.h"
@@ -12,13 +13,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/persistence/stats_manager.h"
+#include "game/scenes/game_scene_sounds.h"
 #include "game/scenes/shop_menu.h"
 #include "game/shop/shop.h"
 #include "game/shop/skin_item_list.h"
 #include "game/shop/unlock_random_skin_for_coins_button.h"
 #include "game/shop/unlock_random_skin_for_rv_button.h"
 #include "game/skins/skin_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/sliding_menus.h"
+#include "tests/engine/audio/audio_fixture.h"
 
 namespace game::testing {
 
@@ -52,6 +56,12 @@ void ShopTest::Start(int lockedClassics, int coins) {
   engine::StoredSettings::SetInt("currency", coins);
   BuildScene([this](GameManager&) {
     stats = &GameObject::Create("StatsManager").AddComponent<StatsManager>();
+    GameObject& sound = GameObject::Create("Sounds");
+    SoundManager& sounds = sound.AddComponent<SoundManager>();
+    effects = &GameObject::Create("Effects", sound.transform()).AddComponent<engine::AudioSource>();
+    sounds._sfxSource = {effects};
+    // Shorter than the quickest hop, so each hop's tick is heard starting.
+    sounds._sfxs = {engine::testing::SteadyClip(0.1f, 0.03f, scenes::GameSceneSounds::kLotteryTick)};
     GameObject::Create("AdsManager").AddComponent<AdsManager>().mediationAdapter = adapter;
     skins = &GameObject::Create("Skins").AddComponent<SkinManager>();
     // The locked ones first, to see the free one sorted ahead of them.
@@ -97,8 +107,10 @@ void ShopTest::StepSecondsNotingHops(double seconds) {
   const int frames = static_cast<int>(std::ceil(seconds / kFrameTime));
   for (int frame = 0; frame < frames; ++frame) {
     const std::size_t impacts = engine::Haptics::recorded().size();
+    const bool sounding = effects->isPlaying();
     Step();
     if (engine::Haptics::recorded().size() == impacts) continue;
+    if (!sounding && effects->isPlaying()) ++hopsHeard;
     const SkinItem* lit = Hilighted(ClassicList());
     hops.push_back(lit != nullptr ? lit->skin()->id : "none");
   }

@@ -2,7 +2,8 @@
 // the game manager's tests, with skins made here: the free "plain", worn by
 // default, then the locked classic skins the case asks for, and two VIP skins
 // at 3 and 9 stars. The player's coins, the ad network and the stars are the
-// case's to set before Start().
+// case's to set before Start(). A sound manager with one effect channel
+// plays the lottery's tick (silently: no device is opened).
 #pragma once
 
 #include <memory>
@@ -18,6 +19,10 @@
 #include "game/skins/skin_hand_vip.h"
 #include "tests/game/core/game_flow_fixture.h"
 #include "tests/game/services/scripted_ad_network_sdk.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 class Shop;
@@ -71,13 +76,16 @@ class ShopTest : public GameFlowTest {
   std::vector<ShadowAnimal*> subjects;
 
   SkinManager* skins = nullptr;
+  engine::AudioSource* effects = nullptr;  // the sound manager's one channel
   StatsManager* stats = nullptr;
   Shop* shop = nullptr;
   ScriptedAdNetworkSdk network;
   std::shared_ptr<IronSourceMediationAdapter> adapter = std::make_shared<IronSourceMediationAdapter>();
 
-  // The skins highlighted at each hop of the lottery, as StepSecondsNotingHops saw them.
+  // The skins highlighted at each hop of the lottery, as StepSecondsNotingHops
+  // saw them, and how many of those hops were heard starting a sound.
   std::vector<std::string> hops;
+  int hopsHeard = 0;
 };
 
 }  // namespace game::testing
