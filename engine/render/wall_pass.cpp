@@ -85,7 +85,9 @@ void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, Text
               wall.foregroundColor.a);
   glUniform1f(foregroundPosition_, wall.foregroundPosition);
   BindPicture(kPictureUnit, wall.picture.get(), textures);
-  BindPicture(kForegroundUnit, wall.foregroundPicture.get(), textures);
+  // A foreground whose band lies off the wall is not even looked at.
+  const bool foregroundShown = wall.foregroundPosition < 1.0f && wall.foregroundPosition > -1.0f;
+  BindPicture(kForegroundUnit, foregroundShown ? wall.foregroundPicture.get() : nullptr, textures);
   glActiveTexture(GL_TEXTURE0);
   SetShadow(wall.shadowCamera.get(), wall);
 

@@ -214,6 +214,19 @@ TEST_P(RendererLayerTest, TheShadowFallsOverBothLayers) {
   ExpectNear(lit * tint, PixelAt(frame, shadow), "in the shadow", 0.02f);
 }
 
+TEST_F(RendererTest, AHiddenForegroundsPictureIsNotEvenUploaded) {
+  BuildScene();
+  RenderFrame();
+  const auto uploads = renderer->textures().uploadCount();
+  auto picture = std::make_shared<Texture2D>("Layer", 2, 2);
+  wall->foregroundPicture = std::make_shared<Sprite>("Layer", picture);
+  RenderFrame();
+  EXPECT_EQ(renderer->textures().uploadCount(), uploads) << "just above the wall";
+  wall->foregroundPosition = 0.5f;
+  RenderFrame();
+  EXPECT_EQ(renderer->textures().uploadCount(), uploads + 1) << "sliding in";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Positions, RendererLayerTest,
     ::testing::Values(LayerCase{"hidden", 1.0f, {'b', 'b', 'b'}}, LayerCase{"quarter_down", 0.25f, {'b', 'l', 'u'}},
