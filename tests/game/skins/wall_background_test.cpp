@@ -1,22 +1,25 @@
 // The packs' backgrounds on the wall: the first shown at once, a new pack's
 // sliding down over 1.5 s in either style, the same pack leaving the wall
-// alone, the last of quick picks winning, a wall without a figure keeping its
-// look, the restart's and the sticker book's picks, the debug hook, and the
-// A/B test that chooses the style.
+// alone, the last of quick picks winning, the baked packs' backgrounds light
+// and faint, a wall without a figure keeping its look, the restart's and the
+// sticker book's picks, the debug hook, and the A/B test that chooses the style.
 #include "game/skins/wall_background.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/render/wall_surface.h"
 #include "engine/settings/stored_settings.h"
 #include "game/services/ab_test_manager.h"
 #include "game/stickerbook/stickerbook_pack.h"
+#include "tests/game/content/baked_content.h"
 #include "tests/game/core/game_flow_fixture.h"
 
 namespace game::testing {
@@ -152,10 +155,36 @@ INSTANTIATE_TEST_SUITE_P(Styles, WallBackgroundStyleTest,
                          ::testing::Values(StyleCase{"Textures", false}, StyleCase{"Colors", true}),
                          [](const ::testing::TestParamInfo<StyleCase>& style) { return style.param.name; });
 
-TEST_F(WallBackgroundTest, TheColourWashIsLightEnoughForTheShadow) {
-  for (const ShadowPack* pack : {garden, wild}) {
-    const Color wash = Color::Lerp(pack->packColor, Color::white, WallBackground::COLOR_WASH);
-    EXPECT_GT(0.2126f * wash.r + 0.7152f * wash.g + 0.0722f * wash.b, 0.7f) << pack->id;
+// ---- The packs' own backgrounds --------------------------------------------------
+
+float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// Every baked pack's background, in either style, is light and faint enough
+// for the shadow to read on it as on the plain wall: a colour too dark for the
+// wash, or a picture painted too dark or too busy, fails here.
+class WallBackgroundContentTest : public engine::testing::EngineTest {};
+
+TEST_F(WallBackgroundContentTest, EveryPacksBackgroundIsLightAndFaint) {
+  BakedContent content;
+  content.Load();
+  ASSERT_TRUE(content.library.has_value());
+  ASSERT_FALSE(content.library->packs().empty());
+  for (const ShadowPack* pack : content.library->packs()) {
+    SCOPED_TRACE(pack->id);
+    EXPECT_GT(Luminance(Color::Lerp(pack->packColor, Color::white, WallBackground::COLOR_WASH)), 0.7f)
+        << "the colour wash";
+    ASSERT_NE(pack->packBackground, nullptr);
+    const engine::Texture2D* picture = pack->packBackground->texture();
+    ASSERT_NE(picture, nullptr);
+    float darkest = 1.0f;
+    float lightest = 0.0f;
+    for (const Color& pixel : picture->GetPixels()) {
+      darkest = std::min(darkest, Luminance(pixel));
+      lightest = std::max(lightest, Luminance(pixel));
+      ASSERT_EQ(pixel.a, 1.0f) << "the picture is opaque";
+    }
+    EXPECT_GT(darkest, 0.75f) << "the picture is light";
+    EXPECT_LT(lightest - darkest, 0.1f) << "and low in contrast";
   }
 }
 
