@@ -184,7 +184,7 @@ TEST_F(CanvasPassTest, ACrossFadingImageShowsTheBlendOfItsTwoSprites) {
   const Rect units{90.0f, 300.0f, 360.0f, 360.0f};
   for (const Case& c : cases) {
     SCOPED_TRACE("blending " + std::to_string(c.blending) + ", alpha " + std::to_string(c.alpha));
-    Image& image = ImageAt("Fading", units, Color(1.0f, 1.0f, 1.0f, c.alpha));
+    Image& image = ImageAt("Fading", units, Color{1.0f, 1.0f, 1.0f, c.alpha});
     image.sprite = plain("red", kRed);
     image.secondSprite = plain("blue", kBlue);
     image.blending = c.blending;

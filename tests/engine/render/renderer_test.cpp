@@ -204,7 +204,7 @@ TEST_P(RendererLayerTest, TheForegroundCoversTheWallWithinItsBand) {
 
 TEST_P(RendererLayerTest, TheShadowFallsOverBothLayers) {
   BuildScene();
-  wall->foregroundColor = Color(0.5f, 0.7f, 0.9f, 1.0f);
+  wall->foregroundColor = Color{0.5f, 0.7f, 0.9f, 1.0f};
   wall->foregroundPosition = GetParam().position;
   const Vector3 shadow = ShadowOf((kFinger.start + kFinger.end) * 0.5f);
   const Texture2D frame = RenderFrame();

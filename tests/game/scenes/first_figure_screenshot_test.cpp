@@ -100,7 +100,7 @@ class FirstFigureScreenshotTest : public testing::GameScreenshotTest {
     engine::Color sum = engine::Color::clear;
     for (const engine::Color& pixel : picture->GetPixels()) sum = sum + pixel;
     const auto count = static_cast<float>(picture->width() * picture->height());
-    return wall->color * engine::Color(sum.r / count, sum.g / count, sum.b / count, 1.0f);
+    return wall->color * engine::Color{sum.r / count, sum.g / count, sum.b / count, 1.0f};
   }
 
   static ScreenArea AreaOf(const engine::RectTransform& rect) {

@@ -61,7 +61,7 @@ class WallBackgroundScreenshotTest : public testing::GameScreenshotTest,
     Color sum = Color::clear;
     for (const Color& pixel : picture->GetPixels()) sum = sum + pixel;
     const auto count = static_cast<float>(picture->width() * picture->height());
-    return Color(sum.r / count, sum.g / count, sum.b / count, 1.0f);
+    return Color{sum.r / count, sum.g / count, sum.b / count, 1.0f};
   }
 
   // The share of a strip along the screen's left and right edges, between

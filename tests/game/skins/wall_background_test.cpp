@@ -36,11 +36,11 @@ class WallBackgroundTest : public GameFlowTest {
     GameFlowTest::SetUp();
     garden = &content.AddPack("garden", 0);
     content.AddSubject(*garden, "Dog");
-    garden->packColor = Color(0.36f, 0.62f, 0.38f, 1.0f);
+    garden->packColor = Color{0.36f, 0.62f, 0.38f, 1.0f};
     garden->packBackground = std::make_shared<engine::Sprite>("garden_background", nullptr);
     wild = &content.AddPack("wild", 12);
     content.AddSubject(*wild, "Wolf");
-    wild->packColor = Color(0.3f, 0.45f, 0.7f, 1.0f);
+    wild->packColor = Color{0.3f, 0.45f, 0.7f, 1.0f};
     wild->packBackground = std::make_shared<engine::Sprite>("wild_background", nullptr);
   }
 
