@@ -65,7 +65,7 @@ uniform sampler2D uPicture;
 uniform vec4 uColor;
 uniform sampler2D uForeground;
 uniform vec4 uForegroundColor;
-uniform float uForegroundPosition;        // the band's lower edge, in wall heights from the wall's
+uniform float uForegroundPosition;        // the band's lower edge, in wall heights up the wall
 uniform vec3 uLight;
 uniform float uWallZ;
 uniform int uCasterCount;

@@ -9,8 +9,8 @@
 //               the base within a band one wall high whose lower edge stands
 //               foregroundPosition wall heights above the wall's lower edge:
 //               1 puts it just above the wall (hidden), 0 over the whole wall,
-//               and in between it covers the wall's lower part down to there.
-//               A new background slides in by moving it from 1 to 0.
+//               and in between it covers the wall from that height up, so
+//               it slides down over the wall as the position goes to 0.
 //
 // The shadow is cast by the renderer, per screen pixel, from what
 // `shadowCamera` cast in its last render (its light, its wall plane and its
