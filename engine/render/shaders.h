@@ -2,7 +2,8 @@
 // on phones and in WebGL 2. Each pair is compiled once when the renderer is made.
 //
 //   sky        a full-screen gradient from the bottom colour to the top one
-//   wall       the wall's colour or picture, darkened where the shadow falls
+//   wall       the wall's two layers (colour or picture each, the foreground
+//              within its band), darkened where the shadow falls
 //   capsule    one mesh for every capsule, placed and sized per instance, in its
 //              material's colour and pattern, lit by the scene's point light
 //              (diffuse + ambient, and a highlight for a material's sheen)
@@ -63,6 +64,9 @@ const int kMaxCasters = 64;
 const float kEdgePixels = 2.0;
 uniform sampler2D uPicture;
 uniform vec4 uColor;
+uniform sampler2D uForeground;
+uniform vec4 uForegroundColor;
+uniform float uForegroundPosition;        // the band's lower edge, in wall heights up the wall
 uniform vec3 uLight;
 uniform float uWallZ;
 uniform int uCasterCount;
@@ -109,8 +113,22 @@ float Coverage(vec3 toWall, float edge, int i) {
   return clamp(0.5 - outside / max(s * edge, 1e-9), 0.0, 1.0);
 }
 
+// The foreground laid over the base within its band, whose edges are soft
+// over one screen pixel so a sliding band moves smoothly.
+vec4 Layers() {
+  vec4 base = uColor * texture(uPicture, vPictureUv);
+  vec2 bandUv = vec2(vPictureUv.x, vPictureUv.y - uForegroundPosition);
+  float pixel = max(fwidth(vPictureUv.y), 1e-6);
+  float inBand = clamp(bandUv.y / pixel + 0.5, 0.0, 1.0) * clamp((1.0 - bandUv.y) / pixel + 0.5, 0.0, 1.0);
+  vec4 layer = uForegroundColor * texture(uForeground, clamp(bandUv, 0.0, 1.0));
+  float cover = layer.a * inBand;
+  float alpha = cover + base.a * (1.0 - cover);
+  vec3 rgb = (layer.rgb * cover + base.rgb * base.a * (1.0 - cover)) / max(alpha, 1e-6);
+  return vec4(rgb, alpha);
+}
+
 void main() {
-  vec4 wall = uColor * texture(uPicture, vPictureUv);
+  vec4 wall = Layers();
   // The wall point where the light's ray through this one meets the wall plane.
   vec3 onWall = uLight + (vWorld - uLight) * ((uWallZ - uLight.z) / (vWorld.z - uLight.z));
   float edge = kEdgePixels * max(length(dFdx(onWall)), length(dFdy(onWall)));
