@@ -147,9 +147,9 @@ void main() {
 // ---- Capsules --------------------------------------------------------------------------
 // A capsule's pattern is wrapped round it and repeated along it: u runs round
 // the axis, a whole number of tiles per turn, v along the axis in tiles.
-// Where the angle jumps from one turn to the next the two sides' derivatives
-// differ by a turn, so the sampler is given those of the angle measured from
-// the other side there, and no seam of blurred texels shows.
+// The angle round the axis jumps a turn on one side, so its screen
+// derivatives are worked out from those of the direction round the axis,
+// which has no jump, and no seam of blurred texels shows.
 inline constexpr const char* kCapsuleVertex = R"(#version 300 es
 layout(location = 0) in vec3 aOffset;  // unit radius, z along the capsule's axis
 layout(location = 1) in float aEnd;    // 0: around the start point, 1: around the end point
@@ -200,15 +200,13 @@ out vec4 fragColor;
 const float kTurn = 6.28318531;
 void main() {
   float angle = atan(vAround.y, vAround.x);
-  float across = atan(-vAround.y, -vAround.x);  // the same angle, its jump on the other side
   vec2 uv = vec2(angle / kTurn * vSurface.z, vAlong / vSurface.y);
-  vec2 uvAcross = vec2(across / kTurn * vSurface.z, uv.y);
-  vec2 dx = dFdx(uv);
-  vec2 dy = dFdy(uv);
-  if (abs(dFdx(uvAcross.x)) + abs(dFdy(uvAcross.x)) < abs(dx.x) + abs(dy.x)) {
-    dx = dFdx(uvAcross);
-    dy = dFdy(uvAcross);
-  }
+  // d(angle) = (x dy - y dx) / (x^2 + y^2) for the direction (x, y) round the axis.
+  float turnsPerAngle = vSurface.z / kTurn / max(dot(vAround, vAround), 1e-8);
+  vec2 aroundX = dFdx(vAround);
+  vec2 aroundY = dFdy(vAround);
+  vec2 dx = vec2((vAround.x * aroundX.y - vAround.y * aroundX.x) * turnsPerAngle, dFdx(uv.y));
+  vec2 dy = vec2((vAround.x * aroundY.y - vAround.y * aroundY.x) * turnsPerAngle, dFdy(uv.y));
   vec4 surface = vColor * textureGrad(uPattern, uv, dx, dy);
 
   vec3 normal = normalize(vNormal);
