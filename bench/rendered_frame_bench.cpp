@@ -4,8 +4,9 @@
 // GPU, where every pixel of the wall's shadow and the hands' patterns is
 // paid for on the CPU).
 //
-// Goal: the hands in a patterned, shining skin cost at most 10 % more than
-// the plain default skin, read beside it in the same run (`make bench`
+// Goal: the hands in a patterned, shining skin before a pack's picture on
+// the wall cost at most 10 % more than the plain default skin before the
+// plain wall colour, read beside it in the same run (`make bench`
 // interleaves the repetitions, so both meet the same moments of a shared
 // machine; read the ratio over several runs).
 #include <benchmark/benchmark.h>
@@ -19,9 +20,11 @@
 #include "bench/primed_game.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/renderer.h"
+#include "engine/render/wall_surface.h"
 #include "engine/runtime/runtime.h"
 #include "game/skins/skin.h"
 #include "game/skins/skin_manager.h"
+#include "game/skins/wall_background.h"
 
 namespace game::scenes {
 namespace {
@@ -29,11 +32,13 @@ namespace {
 using bench::kFrameTime;
 using bench::PrimedGame;
 
+enum class Wall { PlainColour, PackPicture };
+
 // The window first (the renderer needs its context), then the game primed in
-// it, wearing the skin `skinId`.
+// it, wearing the skin `skinId` before `wall`.
 class RenderedGame {
  public:
-  explicit RenderedGame(std::string_view skinId) {
+  RenderedGame(std::string_view skinId, Wall wall) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::SdlPlatform::WindowDef window;
     window.vsync = false;
@@ -45,6 +50,7 @@ class RenderedGame {
       throw std::runtime_error(error);
     game_ = std::make_unique<PrimedGame>();
     Wear(skinId);
+    Dress(wall);
   }
 
   void Frame() {
@@ -65,15 +71,25 @@ class RenderedGame {
     throw std::runtime_error("no skin " + std::string(skinId));
   }
 
+  void Dress(Wall wall) const {
+    const WallBackground* background = WallBackground::instance();
+    if (background == nullptr || background->backgrounds.empty())
+      throw std::runtime_error("the wall shows no pack's background");
+    for (engine::WallSurface* surface : background->walls) {
+      surface->picture = wall == Wall::PackPicture ? background->backgrounds.front() : nullptr;
+      surface->color = wall == Wall::PackPicture ? engine::Color::white : game_->assets().settings.wallColor;
+    }
+  }
+
   std::unique_ptr<engine::SdlPlatform> platform_;
   std::unique_ptr<engine::Renderer> renderer_;  // before the game goes, after the platform came
   std::unique_ptr<PrimedGame> game_;
 };
 
 void BM_RenderedFrame_PlainSkin(benchmark::State& state) {
-  RenderedGame game("default");
+  RenderedGame game("default", Wall::PlainColour);
   for (auto _ : state) game.Frame();
-  state.SetLabel("PatternedSkin must stay within 10 % of this");
+  state.SetLabel("PatternedSkinAndPicture must stay within 10 % of this");
 }
 // The GL driver draws on threads of its own: the frame is timed on the wall clock.
 BENCHMARK(BM_RenderedFrame_PlainSkin)
@@ -83,12 +99,12 @@ BENCHMARK(BM_RenderedFrame_PlainSkin)
     ->ReportAggregatesOnly(true);
 
 // Marble: a pattern and a sheen, the most a skin asks of the capsule pass.
-void BM_RenderedFrame_PatternedSkin(benchmark::State& state) {
-  RenderedGame game("marble");
+void BM_RenderedFrame_PatternedSkinAndPicture(benchmark::State& state) {
+  RenderedGame game("marble", Wall::PackPicture);
   for (auto _ : state) game.Frame();
   state.SetLabel("goal <= PlainSkin + 10 %");
 }
-BENCHMARK(BM_RenderedFrame_PatternedSkin)
+BENCHMARK(BM_RenderedFrame_PatternedSkinAndPicture)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(5)

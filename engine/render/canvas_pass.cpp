@@ -1,5 +1,6 @@
 #include "engine/render/canvas_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -8,6 +9,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/log/log.h"
 #include "engine/particles/particle_system.h"
@@ -161,7 +163,7 @@ void CanvasPass::ShapeOf(const Graphic& graphic, TextureCache& textures) {
   shape_.fill = {};
   shape_.layoutToWorld = graphic.rectTransform().layoutToWorldMatrix();
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-    ShapeOfImage(*image, textures);
+    ShapeOfImage(*image, image->sprite.get(), textures);
   } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
     ShapeOfRawImage(*raw, textures);
   } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
@@ -169,9 +171,10 @@ void CanvasPass::ShapeOf(const Graphic& graphic, TextureCache& textures) {
   }
 }
 
-void CanvasPass::ShapeOfImage(const Image& image, TextureCache& textures) {
+void CanvasPass::ShapeOfImage(const Image& image, const Sprite* sprite, TextureCache& textures) {
+  shape_.quads.clear();
   const Rect area = image.rectTransform().rect();
-  const Texture2D* picture = image.sprite != nullptr ? image.sprite->texture() : nullptr;
+  const Texture2D* picture = sprite != nullptr ? sprite->texture() : nullptr;
   if (picture == nullptr) {
     shape_.texture = textures.White();
     shape_.quads.push_back({area, kWholeTexture});
@@ -260,7 +263,23 @@ void CanvasPass::DrawGraphic(const Graphic& graphic, const Matrix4& canvasToWorl
     for (const Vector2 shift : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)})
       AddShape(edge, Vector3(canvasToWorld * Vector4(shift, 0.0f, 0.0f)));
   }
-  AddShape(color, Vector3(0.0f));
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  const float blending = image != nullptr ? std::clamp(image->blending, 0.0f, 1.0f) : 0.0f;
+  if (!(blending > 0.0f)) {  // not blending, or by no number at all
+    AddShape(color, Vector3(0.0f));
+    return;
+  }
+  // Drawn over the first at alpha a·b, the second sprite leaves the first
+  // a·(1 − b) of the pixel when the first is drawn at a·(1 − b) / (1 − a·b):
+  // the two opaque pictures blended by b, at the image's alpha a.
+  const float over = color.a * blending;
+  Color first = color;
+  first.a = over < 1.0f ? color.a * (1.0f - blending) / (1.0f - over) : 0.0f;
+  if (first.a > 0.0f) AddShape(first, Vector3(0.0f));
+  ShapeOfImage(*image, image->secondSprite.get(), textures);
+  Color second = color;
+  second.a = over;
+  if (shape_.texture != 0 && !shape_.quads.empty()) AddShape(second, Vector3(0.0f));
 }
 
 void CanvasPass::AddShape(const Color& color, const Vector3& worldOffset) {

@@ -10,7 +10,8 @@
 //
 //   Image      its sprite over its rectangle (kept in proportion with
 //              preserveAspect), or the plain rectangle without one; a Filled
-//              image only the filled part;
+//              image only the filled part; while it blends in a second
+//              sprite, that one drawn over it the same way;
 //   RawImage   the uvRect of its texture (a picture, or a render texture whose
 //              new pixels go up when they changed), or the plain rectangle;
 //   Text       its string in the loaded font, at its size in canvas units,
@@ -52,6 +53,7 @@ class ParticlePass;
 class ParticleSystem;
 class QuadBatch;
 class RawImage;
+class Sprite;
 class Text;
 class TextureCache;
 
@@ -98,7 +100,7 @@ class CanvasPass {
   // Fill shape_ with what the graphic shows; no texture or no quads when it
   // shows nothing.
   void ShapeOf(const Graphic& graphic, TextureCache& textures);
-  void ShapeOfImage(const Image& image, TextureCache& textures);
+  void ShapeOfImage(const Image& image, const Sprite* sprite, TextureCache& textures);
   void ShapeOfRawImage(const RawImage& image, TextureCache& textures);
   void ShapeOfText(const Text& text, TextureCache& textures);
   void AddShape(const Color& color, const Vector3& worldOffset);

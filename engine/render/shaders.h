@@ -2,7 +2,8 @@
 // on phones and in WebGL 2. Each pair is compiled once when the renderer is made.
 //
 //   sky        a full-screen gradient from the bottom colour to the top one
-//   wall       the wall's colour or picture, darkened where the shadow falls
+//   wall       the wall's two layers (colour or picture each, the foreground
+//              within its band), darkened where the shadow falls
 //   capsule    one mesh for every capsule, placed and sized per instance, in its
 //              material's colour and pattern, lit by the scene's point light
 //              (diffuse + ambient, and a highlight for a material's sheen)
@@ -63,6 +64,9 @@ const int kMaxCasters = 64;
 const float kEdgePixels = 2.0;
 uniform sampler2D uPicture;
 uniform vec4 uColor;
+uniform sampler2D uForeground;
+uniform vec4 uForegroundColor;
+uniform float uForegroundPosition;        // the band's lower edge, in wall heights up the wall
 uniform vec3 uLight;
 uniform float uWallZ;
 uniform int uCasterCount;
@@ -109,8 +113,22 @@ float Coverage(vec3 toWall, float edge, int i) {
   return clamp(0.5 - outside / max(s * edge, 1e-9), 0.0, 1.0);
 }
 
+// The foreground laid over the base within its band, whose edges are soft
+// over one screen pixel so a sliding band moves smoothly.
+vec4 Layers() {
+  vec4 base = uColor * texture(uPicture, vPictureUv);
+  vec2 bandUv = vec2(vPictureUv.x, vPictureUv.y - uForegroundPosition);
+  float pixel = max(fwidth(vPictureUv.y), 1e-6);
+  float inBand = clamp(bandUv.y / pixel + 0.5, 0.0, 1.0) * clamp((1.0 - bandUv.y) / pixel + 0.5, 0.0, 1.0);
+  vec4 layer = uForegroundColor * texture(uForeground, clamp(bandUv, 0.0, 1.0));
+  float cover = layer.a * inBand;
+  float alpha = cover + base.a * (1.0 - cover);
+  vec3 rgb = (layer.rgb * cover + base.rgb * base.a * (1.0 - cover)) / max(alpha, 1e-6);
+  return vec4(rgb, alpha);
+}
+
 void main() {
-  vec4 wall = uColor * texture(uPicture, vPictureUv);
+  vec4 wall = Layers();
   // The wall point where the light's ray through this one meets the wall plane.
   vec3 onWall = uLight + (vWorld - uLight) * ((uWallZ - uLight.z) / (vWorld.z - uLight.z));
   float edge = kEdgePixels * max(length(dFdx(onWall)), length(dFdy(onWall)));
@@ -129,9 +147,9 @@ void main() {
 // ---- Capsules --------------------------------------------------------------------------
 // A capsule's pattern is wrapped round it and repeated along it: u runs round
 // the axis, a whole number of tiles per turn, v along the axis in tiles.
-// Where the angle jumps from one turn to the next the two sides' derivatives
-// differ by a turn, so the sampler is given those of the angle measured from
-// the other side there, and no seam of blurred texels shows.
+// The angle round the axis jumps a turn on one side, so its screen
+// derivatives are worked out from those of the direction round the axis,
+// which has no jump, and no seam of blurred texels shows.
 inline constexpr const char* kCapsuleVertex = R"(#version 300 es
 layout(location = 0) in vec3 aOffset;  // unit radius, z along the capsule's axis
 layout(location = 1) in float aEnd;    // 0: around the start point, 1: around the end point
@@ -182,15 +200,13 @@ out vec4 fragColor;
 const float kTurn = 6.28318531;
 void main() {
   float angle = atan(vAround.y, vAround.x);
-  float across = atan(-vAround.y, -vAround.x);  // the same angle, its jump on the other side
   vec2 uv = vec2(angle / kTurn * vSurface.z, vAlong / vSurface.y);
-  vec2 uvAcross = vec2(across / kTurn * vSurface.z, uv.y);
-  vec2 dx = dFdx(uv);
-  vec2 dy = dFdy(uv);
-  if (abs(dFdx(uvAcross.x)) + abs(dFdy(uvAcross.x)) < abs(dx.x) + abs(dy.x)) {
-    dx = dFdx(uvAcross);
-    dy = dFdy(uvAcross);
-  }
+  // d(angle) = (x dy - y dx) / (x^2 + y^2) for the direction (x, y) round the axis.
+  float turnsPerAngle = vSurface.z / kTurn / max(dot(vAround, vAround), 1e-8);
+  vec2 aroundX = dFdx(vAround);
+  vec2 aroundY = dFdy(vAround);
+  vec2 dx = vec2((vAround.x * aroundX.y - vAround.y * aroundX.x) * turnsPerAngle, dFdx(uv.y));
+  vec2 dy = vec2((vAround.x * aroundY.y - vAround.y * aroundY.x) * turnsPerAngle, dFdy(uv.y));
   vec4 surface = vColor * textureGrad(uPattern, uv, dx, dy);
 
   vec3 normal = normalize(vNormal);

@@ -21,6 +21,7 @@ namespace engine {
 namespace {
 
 constexpr int kPictureUnit = 0;
+constexpr int kForegroundUnit = 1;
 // A shadow without bounds may fall anywhere on the wall.
 constexpr float kAnywhere = std::numeric_limits<float>::max();
 
@@ -44,6 +45,8 @@ WallPass::WallPass()
       model_(program_.Uniform("uModel")),
       viewProjection_(program_.Uniform("uViewProjection")),
       color_(program_.Uniform("uColor")),
+      foregroundColor_(program_.Uniform("uForegroundColor")),
+      foregroundPosition_(program_.Uniform("uForegroundPosition")),
       light_(program_.Uniform("uLight")),
       wallZ_(program_.Uniform("uWallZ")),
       casterCount_(program_.Uniform("uCasterCount")),
@@ -53,6 +56,7 @@ WallPass::WallPass()
       shadowTint_(program_.Uniform("uShadowTint")) {
   program_.Use();
   glUniform1i(program_.Uniform("uPicture"), kPictureUnit);
+  glUniform1i(program_.Uniform("uForeground"), kForegroundUnit);
 
   const std::array<float, 8> corners{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
   glGenVertexArrays(1, &vertexArray_);
@@ -77,11 +81,14 @@ void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, Text
   glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform4f(color_, wall.color.r, wall.color.g, wall.color.b, wall.color.a);
-
-  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-  const Texture2D* picture = wall.picture != nullptr ? wall.picture->texture() : nullptr;
-  const unsigned int pictureHandle = picture != nullptr ? textures.Acquire(*picture) : 0;
-  glBindTexture(GL_TEXTURE_2D, pictureHandle != 0 ? pictureHandle : textures.White());
+  glUniform4f(foregroundColor_, wall.foregroundColor.r, wall.foregroundColor.g, wall.foregroundColor.b,
+              wall.foregroundColor.a);
+  glUniform1f(foregroundPosition_, wall.foregroundPosition);
+  BindPicture(kPictureUnit, wall.picture.get(), textures);
+  // A foreground whose band lies off the wall is not even looked at.
+  const bool foregroundShown = wall.foregroundPosition < 1.0f && wall.foregroundPosition > -1.0f;
+  BindPicture(kForegroundUnit, foregroundShown ? wall.foregroundPicture.get() : nullptr, textures);
+  glActiveTexture(GL_TEXTURE0);
   SetShadow(wall.shadowCamera.get(), wall);
 
   glEnable(GL_DEPTH_TEST);
@@ -91,6 +98,13 @@ void WallPass::Draw(const WallSurface& wall, const Matrix4& viewProjection, Text
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
+}
+
+void WallPass::BindPicture(int unit, const Sprite* sprite, TextureCache& textures) {
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  const Texture2D* picture = sprite != nullptr ? sprite->texture() : nullptr;
+  const unsigned int handle = picture != nullptr ? textures.Acquire(*picture) : 0;
+  glBindTexture(GL_TEXTURE_2D, handle != 0 ? handle : textures.White());
 }
 
 void WallPass::SetShadow(const ShadowCamera* shadow, const WallSurface& wall) {

@@ -1,5 +1,5 @@
-// WallPass: draws a WallSurface with its colour or picture and the shadow of
-// its shadow camera cast on it (see wall_surface.h).
+// WallPass: draws a WallSurface, its two layers and the shadow of its shadow
+// camera cast over both, in one draw (see wall_surface.h).
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 namespace engine {
 
 class ShadowCamera;
+class Sprite;
 class TextureCache;
 class WallSurface;
 
@@ -25,6 +26,8 @@ class WallPass {
   void Draw(const WallSurface& wall, const Matrix4& viewProjection, TextureCache& textures);
 
  private:
+  // Binds the sprite's picture to texture unit `unit`; plain white without one.
+  static void BindPicture(int unit, const Sprite* sprite, TextureCache& textures);
   // Sets the shadow's uniforms from what the camera cast in its last render
   // (no casters: no shadow).
   void SetShadow(const ShadowCamera* shadow, const WallSurface& wall);
@@ -33,6 +36,8 @@ class WallPass {
   int model_;
   int viewProjection_;
   int color_;
+  int foregroundColor_;
+  int foregroundPosition_;
   int light_;
   int wallZ_;
   int casterCount_;

@@ -10,6 +10,12 @@
 //
 // Without a sprite the rectangle is drawn plain in the colour. With
 // preserveAspect the sprite keeps its proportions, centred in the rectangle.
+//
+// An image cross-fades to another sprite through secondSprite and blending
+// (0: its own sprite only, 1: the second one only; the image's "_SecondTex"
+// and "_Blending"): the second is drawn over the first, each with the share
+// of the image's alpha that makes the pair exactly the blend of two opaque
+// pictures, whatever the image's own alpha.
 #pragma once
 
 #include <memory>
@@ -28,6 +34,8 @@ class Image : public Graphic {
   Image(const Image& other) = default;
 
   std::shared_ptr<const Sprite> sprite;
+  std::shared_ptr<const Sprite> secondSprite;  // none: the plain rectangle, when blended in
+  float blending = 0.0f;                       // drawn clamped to [0, 1]
   Type type = Type::Simple;
   bool preserveAspect = false;
   bool fillClockwise = true;

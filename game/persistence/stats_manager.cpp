@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/static_reset.h"
 #include "engine/random/random.h"
 #include "engine/settings/stored_settings.h"
 
@@ -22,7 +21,6 @@ void StatsManager::ResetStatics() {
 }
 
 void StatsManager::OnAwake() {
-  engine::StaticReset::Register(&StatsManager::ResetStatics);
   currentScore_ = 0;
   currency_ = engine::StoredSettings::GetInt(kCurrencyKey, _startCurrencyAmount);
   displayedCurrency_ = currency_;

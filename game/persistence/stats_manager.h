@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/static_reset.h"
 #include "engine/events/event.h"
 #include "game/core/mono_singleton.h"
 
@@ -16,7 +17,8 @@ class StatsManager : public MonoSingleton<StatsManager> {
   static inline engine::Event<int> onScoreChanged;
   static inline engine::Event<int> onDisplayedCurrencyChanged;
   static inline engine::Event<std::string> onPlayerNameChanged;
-  // Clears the shared events (registered with the engine's static reset).
+  // Clears the shared events (registered with the engine's static reset
+  // from the start: a coin display may listen before any manager wakes).
   static void ResetStatics();
 
   // Coins of a new player (authored).
@@ -53,6 +55,7 @@ class StatsManager : public MonoSingleton<StatsManager> {
   int currentScore_ = 0;
   int currency_ = 0;
   int displayedCurrency_ = 0;
+  static inline const bool registered_ = (engine::StaticReset::Register(&ResetStatics), true);
 };
 
 }  // namespace game

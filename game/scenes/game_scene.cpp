@@ -11,6 +11,7 @@
 #include "engine/shadow/shadow_camera.h"
 #include "engine/ui/canvas.h"
 #include "game/content/shadow_figure.h"
+#include "game/content/shadow_pack.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_manager_selector.h"
 #include "game/core/gameplay_manager_one_by_one.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/game_services.h"
 #include "game/skins/skin_manager.h"
 #include "game/skins/sky.h"
+#include "game/skins/wall_background.h"
 #include "game/scenes/game_sound.h"
 #include "game/scenes/shop_menu.h"
 #include "game/scenes/stickerbook_menu.h"
@@ -92,6 +94,13 @@ void BuildWall(const GameSceneAssets& assets, engine::ShadowCamera& shadowCamera
   surface.size = engine::Vector2(framedWidth, framedHeight) * kWallMargin;
   surface.color = assets.settings.wallColor;
   surface.shadowCamera = &shadowCamera;
+
+  // The packs' backgrounds on the wall; built after the game managers, so
+  // theirs is the first listener of a pack played from the sticker book.
+  WallBackground& background = wall.AddComponent<WallBackground>();
+  background.walls = {&surface};
+  for (const ShadowPack* pack : assets.content.packs())
+    if (pack->packBackground) background.backgrounds.push_back(pack->packBackground);
 }
 
 void BuildSky(const GameSceneSettings& settings) {

@@ -1,6 +1,5 @@
 #include "game/services/orvell_promo.h"
 
-#include "engine/core/static_reset.h"
 #include "game/services/main_thread_executer.h"
 #include "game/services/orvell_log.h"
 #include "game/services/orvell_promotion_android.h"
@@ -9,7 +8,6 @@
 namespace game::orvell {
 
 void OrvellPromo::UseNativePlugin(JavaBridge* bridge) {
-  engine::StaticReset::Register(&OrvellPromo::ResetStatics);
   nativePlugin_ = bridge;
 }
 
@@ -20,7 +18,6 @@ OrvellPromotionInterface& OrvellPromo::OrvellPromotion() {
 
 void OrvellPromo::Initialize() {
   if (orvellPromotion_) return;
-  engine::StaticReset::Register(&OrvellPromo::ResetStatics);
   Log::Debug(std::string("Orvell runtime SDK version : ") + VERSION);
   orvellPromotion_ = GetOrvellPromotionInstance();
   MainThreadExecuter::Initialize();

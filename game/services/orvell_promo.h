@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "engine/core/static_reset.h"
 #include "engine/events/event.h"
 #include "engine/math/vector.h"
 #include "game/services/orvell_promo_args.h"
@@ -52,6 +53,8 @@ class OrvellPromo {
 
   static inline JavaBridge* nativePlugin_ = nullptr;
   static inline std::unique_ptr<OrvellPromotionInterface> orvellPromotion_;
+  // From the start: a listener may subscribe before anything reaches the plug-in.
+  static inline const bool registered_ = (engine::StaticReset::Register(&ResetStatics), true);
 };
 
 }  // namespace game::orvell

@@ -7,6 +7,7 @@
 #include "game/content/shadow_animal.h"
 #include "game/content/shadow_figure.h"
 #include "game/core/game_manager.h"
+#include "game/ui/tween_additions.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,7 @@ void FigureOutline::OnInitFigure(ShadowFigure* figure) {
     return;
   }
   image->enabled(true);
+  TweenAdditions::CompleteFadeToSprite(*image);  // a step's fade from before a reset ends here
   if (manager->useOneByOneGP()) {
     image->sprite = StepTexture(*figure, manager->currentStep);
   } else if (useShadow) {
@@ -68,7 +70,7 @@ void FigureOutline::OnFigureStepFinished() {
     image->enabled(false);
     return;
   }
-  image->sprite = StepTexture(*figure, manager->currentStep);
+  TweenAdditions::FadeToSprite(*image, StepTexture(*figure, manager->currentStep), STEP_FADE_DURATION);
 }
 
 engine::Routine FigureOutline::OnFigureFinished(bool) {

@@ -18,8 +18,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kOwnedFolders{"packs",    "subjects", "figures", "shadows",
-                                                        "stickers", "icons",    "sounds"};
+constexpr std::array<std::string_view, 8> kOwnedFolders{"packs", "subjects", "figures",     "shadows",
+                                                        "stickers", "icons", "backgrounds", "sounds"};
 constexpr std::array<std::string_view, game::kFingerCount> kFingerNames{"thumb", "index", "middle", "ring", "pinkie"};
 
 // Three stars in a shallow arc along the reward card's row of stars, as
@@ -177,6 +177,7 @@ void ContentWriter::WritePack(const PackRecipe& pack) {
                   {"packName", pack.packName},
                   {"packIcon", ContentPaths::Icon(pack.name)},
                   {"starsToUnlock", pack.starsToUnlock},
+                  {"packBackground", ContentPaths::Background(pack.name)},
                   {"packColor", Colour(pack.packColor)},
                   {"animals", subjects}};
   WriteText(ContentPaths::Pack(pack.name), Text(json));

@@ -1,7 +1,8 @@
 // ContentWriter: writes the baked content into a content folder, in exactly
 // the format assets/content/README.md gives: pack, subject and figure JSON,
 // the PNG pictures and the subjects' sounds. It owns only the folders it
-// writes (packs, subjects, figures, shadows, stickers, icons, sounds) and
+// writes (packs, subjects, figures, shadows, stickers, icons, backgrounds,
+// sounds) and
 // clears them first, so a recipe taken away leaves nothing behind.
 //
 // Numbers are written as the shortest decimals that read back as the very
@@ -36,6 +37,7 @@ struct ContentPaths {
   static std::string Outline(const std::string& subject) { return "stickers/" + subject + "_outline.png"; }
   static std::string Pack(const std::string& pack) { return "packs/" + pack + ".json"; }
   static std::string Icon(const std::string& pack) { return "icons/" + pack + ".png"; }
+  static std::string Background(const std::string& pack) { return "backgrounds/" + pack + ".png"; }
   static std::string Sound(const std::string& sound) { return "sounds/" + sound + ".wav"; }
 };
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/tools/figure_baker/background_painter.h"
 #include "app/tools/figure_baker/baking_stage.h"
 #include "app/tools/figure_baker/png_writer.h"
 #include "app/tools/figure_baker/silhouette.h"
@@ -76,7 +77,10 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<engine::DataError>& e
     silhouetteOf.insert_or_assign(recipe.subject, std::move(*silhouette));
   }
 
-  for (const PackRecipe& pack : recipes.packs) {
+  for (std::size_t p = 0; p < recipes.packs.size(); ++p) {
+    const PackRecipe& pack = recipes.packs[p];
+    writer.WriteImage(ContentPaths::Background(pack.name),
+                      BackgroundPainter::Paint(pack.name + "_background", pack.packColor, BackgroundPainter::MotifOf(p)));
     for (std::size_t s = 0; s < pack.subjects.size(); ++s) {
       const SubjectRecipe& subject = pack.subjects[s];
       const auto baked = silhouetteOf.find(subject.name);

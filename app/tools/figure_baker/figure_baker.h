@@ -7,7 +7,7 @@
 // steps so far on target, the rest at their start), and writes the figure; for
 // each subject the sticker and outline from its last figure's silhouette and
 // its sound; for each pack its icon (its first subject's silhouette in the
-// pack's colour) and the pack.
+// pack's colour), its wall picture (BackgroundPainter) and the pack.
 #pragma once
 
 #include <filesystem>

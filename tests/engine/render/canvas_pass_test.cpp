@@ -24,6 +24,8 @@
 #include "engine/graphics/capsule.h"
 #include "engine/graphics/image_file.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky_gradient.h"
 #include "engine/render/sprite_factory.h"
@@ -162,6 +164,35 @@ TEST_F(CanvasPassTest, TheLaterSiblingIsDrawnOnTop) {
   EXPECT_EQ(Share(Frame("siblings_blue_on_top"), overlap, Is(kBlue)), 1.0f);
   red.transform().SetAsLastSibling();
   EXPECT_EQ(Share(Frame("siblings_red_on_top"), overlap, Is(kRed)), 1.0f);
+}
+
+// A cross-fade of two opaque pictures is their blend at the image's alpha,
+// over the backdrop: a red sprite toward a blue one, at a few blendings, in a
+// solid and a half-transparent image.
+TEST_F(CanvasPassTest, ACrossFadingImageShowsTheBlendOfItsTwoSprites) {
+  const auto plain = [](const char* name, const Color& color) {
+    auto picture = std::make_shared<Texture2D>(name, 4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, color);
+    return std::make_shared<const Sprite>(name, picture);
+  };
+  struct Case {
+    float blending;
+    float alpha;
+  };
+  const Case cases[] = {{0.0f, 1.0f}, {0.25f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.5f}};
+  const Rect units{90.0f, 300.0f, 360.0f, 360.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("blending " + std::to_string(c.blending) + ", alpha " + std::to_string(c.alpha));
+    Image& image = ImageAt("Fading", units, Color{1.0f, 1.0f, 1.0f, c.alpha});
+    image.sprite = plain("red", kRed);
+    image.secondSprite = plain("blue", kBlue);
+    image.blending = c.blending;
+    const Texture2D frame = Frame("cross_fade");
+    const Color blend = Color::Lerp(kRed, kBlue, c.blending);
+    EXPECT_EQ(Share(frame, Inset(Pixels(units), 1.0f), Is(Color::Lerp(kBackdrop, blend, c.alpha))), 1.0f);
+    ObjectLifecycle::DestroyImmediate(image.gameObject());
+  }
 }
 
 TEST_F(CanvasPassTest, AGroupAtHalfAlphaBlendsItsImagesOverWhatIsBehind) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -18,6 +19,8 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/render/sky_gradient.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/wall_surface.h"
@@ -200,6 +203,74 @@ TEST_F(RendererTest, TheShadowFollowsTheCapsulesWithoutAPictureGoingUp) {
   const Color shaded = PixelAt(frame, ShadowOf({0.075f, -0.1f, 0.2f}));
   EXPECT_LT(shaded.r, kWallColor.r * 0.6f) << "and the new shadow shows";
 }
+
+// The wall's foreground layer: a picture, red in its lower half and green in
+// its upper, tinted and laid over the base within its band from
+// `foregroundPosition` up one wall height; the shadow falls over both layers.
+struct LayerCase {
+  std::string name;
+  float position;  // of the band, in wall heights
+  // What shows at wall heights 0.15, 0.3 and 0.9: the base colour, the
+  // picture's lower half, or its upper half.
+  std::array<char, 3> shown;
+  friend void PrintTo(const LayerCase& layer, std::ostream* out) { *out << layer.name; }
+};
+
+class RendererLayerTest : public RendererTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(RendererLayerTest, TheForegroundCoversTheWallWithinItsBand) {
+  constexpr Color kLower{0.9f, 0.2f, 0.2f, 1.0f};
+  constexpr Color kUpper{0.2f, 0.9f, 0.2f, 1.0f};
+  constexpr Color kTint{1.0f, 1.0f, 0.5f, 1.0f};
+  auto picture = std::make_shared<Texture2D>("Layer", 1, 4);
+  for (int y = 0; y < 4; ++y) picture->SetPixel(0, y, y < 2 ? kLower : kUpper);
+  BuildScene();
+  fingerObject->SetActive(false);
+  wall->foregroundPicture = std::make_shared<Sprite>("Layer", picture);
+  wall->foregroundColor = kTint;
+  wall->foregroundPosition = GetParam().position;
+  const Texture2D frame = RenderFrame();
+  KeepPicture(frame, "render_layer_" + GetParam().name + ".png");
+
+  const auto atHeight = [&](float share) { return Vector3(0.2f, -wall->size.y * 0.5f + wall->size.y * share, kWallZ); };
+  const std::array<float, 3> heights{0.15f, 0.3f, 0.9f};
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    const char shown = GetParam().shown[i];
+    const Color expected = shown == 'b' ? kWallColor : (shown == 'l' ? kLower : kUpper) * kTint;
+    ExpectNear(expected, PixelAt(frame, atHeight(heights[i])), "at wall height " + std::to_string(heights[i]), 0.02f);
+  }
+}
+
+TEST_P(RendererLayerTest, TheShadowFallsOverBothLayers) {
+  BuildScene();
+  wall->foregroundColor = Color{0.5f, 0.7f, 0.9f, 1.0f};
+  wall->foregroundPosition = GetParam().position;
+  const Vector3 shadow = ShadowOf((kFinger.start + kFinger.end) * 0.5f);
+  const Texture2D frame = RenderFrame();
+  const bool covered = (shadow.y + wall->size.y * 0.5f) / wall->size.y >= GetParam().position;
+  const Color lit = covered ? wall->foregroundColor : kWallColor;
+  const Color tint = Color::Lerp(Color::white, wall->shadowTint, wall->shadowTint.a);
+  ExpectNear(lit * tint, PixelAt(frame, shadow), "in the shadow", 0.02f);
+}
+
+TEST_F(RendererTest, AHiddenForegroundsPictureIsNotEvenUploaded) {
+  BuildScene();
+  RenderFrame();
+  const auto uploads = renderer->textures().uploadCount();
+  auto picture = std::make_shared<Texture2D>("Layer", 2, 2);
+  wall->foregroundPicture = std::make_shared<Sprite>("Layer", picture);
+  RenderFrame();
+  EXPECT_EQ(renderer->textures().uploadCount(), uploads) << "just above the wall";
+  wall->foregroundPosition = 0.5f;
+  RenderFrame();
+  EXPECT_EQ(renderer->textures().uploadCount(), uploads + 1) << "sliding in";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, RendererLayerTest,
+    ::testing::Values(LayerCase{"hidden", 1.0f, {'b', 'b', 'b'}}, LayerCase{"quarter_down", 0.25f, {'b', 'l', 'u'}},
+                      LayerCase{"covering", 0.0f, {'l', 'l', 'u'}}),
+    [](const ::testing::TestParamInfo<LayerCase>& layer) { return layer.param.name; });
 
 // The wall's shadow, cast per screen pixel, against the shadow camera's own
 // exact render of the same framing at the screen's size: away from the soft

@@ -78,3 +78,20 @@ TEST_F(StatsManagerTest, RenamingStoresAndAnnounces) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A coin display may listen before any stats manager has woken; its
+// listener still goes with the reset between runs.
+TEST(StatsManagerResetTest, CoinListenersGoWithTheResetEvenWithNoManagerEverAwake) {
+  engine::Runtime::Reset();
+  int heard = 0;
+  StatsManager::onDisplayedCurrencyChanged.Subscribe([&heard](int) { ++heard; });
+  engine::Runtime::Reset();
+  StatsManager::onDisplayedCurrencyChanged.Raise(5);
+  EXPECT_EQ(heard, 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -17,7 +17,9 @@
 #include "engine/core/find_objects.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/render/wall_surface.h"
 #include "engine/screen/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -88,6 +90,19 @@ class FirstFigureScreenshotTest : public testing::GameScreenshotTest {
     return engine::Renderer::kDefaultSkinColor;
   }
 
+  // What the wall shows away from the shadow: its colour, times the mean of
+  // its picture (the pack's background, faint enough to count as one colour).
+  static engine::Color WallLook() {
+    const engine::WallSurface* wall = engine::FindObjectOfType<engine::WallSurface>();
+    if (wall == nullptr) return engine::Color::clear;
+    const engine::Texture2D* picture = wall->picture != nullptr ? wall->picture->texture() : nullptr;
+    if (picture == nullptr) return wall->color;
+    engine::Color sum = engine::Color::clear;
+    for (const engine::Color& pixel : picture->GetPixels()) sum = sum + pixel;
+    const auto count = static_cast<float>(picture->width() * picture->height());
+    return wall->color * engine::Color{sum.r / count, sum.g / count, sum.b / count, 1.0f};
+  }
+
   static ScreenArea AreaOf(const engine::RectTransform& rect) {
     const auto corners = rect.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
@@ -140,7 +155,7 @@ TEST_F(FirstFigureScreenshotTest, TheWallTheHandsTheirShadowTheTargetAndThenTheC
   const engine::Texture2D after = Shoot("first_figure_with_circles");
   SCOPED_TRACE("the pictures are in " + kScreenshotArtifacts.string());
 
-  const engine::Color wall = assets->settings.wallColor;
+  const engine::Color wall = WallLook();
   const engine::Color skin = SkinColor();
   const auto isWall = [&](const Color32& p) { return Near(p, wall); };
   const auto isSkin = [&](const Color32& p) { return IsSkin(p, skin); };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/runtime.h"
 #include "game/services/orvell_java_names.h"
 #include "tests/game/services/scripted_java_bridge.h"
 #include "tests/support/engine_test.h"
@@ -126,6 +127,26 @@ TEST_F(OrvellPromoTest, WithoutANativePluginTheDesktopSimulationAnswersAtOnceWit
   OrvellPromo::ShowGDPR();
   EXPECT_EQ(heard.back(), "gdpr accepted");
   EXPECT_TRUE(OrvellPromo::IsInGDPRCountry());
+}
+
+}  // namespace
+}  // namespace game::orvell
+
+namespace game::orvell {
+namespace {
+
+// A listener of the promotion's events that never reached the plug-in still
+// goes with the reset between runs: left behind, a later run would call a
+// listener whose owner is gone.
+TEST(OrvellPromoResetTest, ListenersGoWithTheResetEvenWhenThePluginWasNeverReached) {
+  engine::Runtime::Reset();
+  int heard = 0;
+  OrvellPromo::onPromotionClosed.Subscribe([&heard] { ++heard; });
+  OrvellPromo::onPromotionResult.Subscribe([&heard](OnPromotionResultArgs) { ++heard; });
+  engine::Runtime::Reset();
+  OrvellPromo::onPromotionClosed.Raise();
+  OrvellPromo::onPromotionResult.Raise(OnPromotionResultArgs(0));
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

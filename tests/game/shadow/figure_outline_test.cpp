@@ -50,6 +50,7 @@ class FigureOutlineTest : public GameFlowTest {
       outline = &panel.AddComponent<FigureOutline>();
       outline->useShadow = useShadow;
     });
+    manager->enabled(false);  // its own road of figures stays still: the tests raise its events
   }
 
   std::string Shown() const { return image->sprite ? image->sprite->name() : "nothing"; }
@@ -105,6 +106,9 @@ TEST_F(FigureOutlineTest, EachFinishedStepShowsTheNextStepWithoutShowingTheImage
   manager->currentStep = 1;
   image->enabled(false);
   manager->OnFigureStepFinished.Raise();
+  ASSERT_NE(image->secondSprite, nullptr);
+  EXPECT_EQ(image->secondSprite->name(), "step 1") << "the next step fades in";
+  StepSeconds(FigureOutline::STEP_FADE_DURATION + 0.05);
   EXPECT_EQ(Shown(), "step 1");
   EXPECT_FALSE(image->enabled()) << "a step event does not show a hidden outline";
 
@@ -116,6 +120,21 @@ TEST_F(FigureOutlineTest, EachFinishedStepShowsTheNextStepWithoutShowingTheImage
   manager->currentFigure = nullptr;
   manager->OnFigureStepFinished.Raise();
   EXPECT_FALSE(image->enabled()) << "without a current figure there is nothing to outline";
+}
+
+TEST_F(FigureOutlineTest, AResetDuringAStepsFadeShowsTheFirstStep) {
+  BuildOutline(Mode::OneByOne, true);
+  manager->currentFigure = figure;
+  manager->OnInitFigure.Raise(figure);
+  manager->currentStep = 1;
+  manager->OnFigureStepFinished.Raise();
+  StepSeconds(FigureOutline::STEP_FADE_DURATION * 0.5);
+
+  manager->currentStep = 0;  // the player starts the figure again
+  manager->OnInitFigure.Raise(figure);
+  StepSeconds(FigureOutline::STEP_FADE_DURATION);
+  EXPECT_EQ(Shown(), "step 0") << "the fade from before the reset does not land over it";
+  EXPECT_EQ(image->blending, 0.0f);
 }
 
 TEST_F(FigureOutlineTest, DisappearsTheMomentTheFigureIsSolved) {
