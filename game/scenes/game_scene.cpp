@@ -127,10 +127,10 @@ void BuildGameScene(GameSceneAssets& assets) {
   engine::Canvas& canvas = BuildGameInterface(assets, hands);
   // Last, so it lies over the screens, and after the services, so the
   // book's A/B test finds this launch counted.
-  BuildStickerbookMenu(assets, canvas.transform());
+  engine::Transform& slidingMenus = BuildStickerbookMenu(assets, canvas.transform());
   // Among the book's sliding menus, which keep the panel opened last on top;
   // after the skin manager, whose skins its lists show.
-  BuildShopMenu(*canvas.transform().Find("Sliding Menus"));
+  BuildShopMenu(slidingMenus);
 }
 
 }  // namespace game::scenes

@@ -122,11 +122,12 @@ void BuildStickerbook(const GameSceneAssets& assets, engine::Transform& menus) {
 
 }  // namespace
 
-void BuildStickerbookMenu(const GameSceneAssets& assets, engine::Transform& canvas) {
+engine::Transform& BuildStickerbookMenu(const GameSceneAssets& assets, engine::Transform& canvas) {
   GameObject& menus = CreateElement("Sliding Menus", canvas);
   StretchOverParent(menus);
   menus.AddComponent<SlidingMenus>();
   BuildStickerbook(assets, menus.transform());
+  return menus.transform();
 }
 
 }  // namespace game::scenes

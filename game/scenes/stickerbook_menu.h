@@ -23,6 +23,7 @@ namespace game::scenes {
 
 class GameSceneAssets;
 
-void BuildStickerbookMenu(const GameSceneAssets& assets, engine::Transform& canvas);
+// Returns the Sliding Menus object, for the shop's panel to join.
+engine::Transform& BuildStickerbookMenu(const GameSceneAssets& assets, engine::Transform& canvas);
 
 }  // namespace game::scenes
