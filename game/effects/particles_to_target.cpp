@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/time/time.h"
