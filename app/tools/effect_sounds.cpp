@@ -110,13 +110,37 @@ SoundBuffer CoinExplosion() {
   return sound;
 }
 
+// A soft whoosh: a breath of air swelling and fading, over a low hum that
+// falls as it passes, as something swinging by.
+SoundBuffer Whoosh() {
+  Tone air;
+  air.partials = {};  // all noise
+  air.hold = 0.2f;
+  air.attack = 0.12f;
+  air.release = 0.22f;
+  air.noise = 0.08f;
+  air.noiseDecay = 0.25f;
+  Tone hum;
+  hum.frequency = 190.0f;
+  hum.hold = 0.2f;
+  hum.attack = 0.1f;
+  hum.release = 0.2f;
+  hum.contour = {{0.0f, 0.0f}, {0.35f, -7.0f}};
+  SoundBuffer sound;
+  Play(sound, air, 0.0);
+  Play(sound, hum, 0.0, 0.25f);
+  sound.NormaliseLoudness(-20.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
 GeneratedSound Named(std::string name, const SoundBuffer& sound) { return {std::move(name), sound.ToPcm()}; }
 
 }  // namespace
 
 std::vector<GeneratedSound> MakeEffectSounds() {
   return {Named("button", Button()), Named("StickerPop", StickerPop()), Named("CoinStep", CoinStep()),
-          Named("CoinExplosion", CoinExplosion()), Named("LotteryTick", LotteryTick())};
+          Named("CoinExplosion", CoinExplosion()), Named("LotteryTick", LotteryTick()),
+          Named("Whoosh", Whoosh())};
 }
 
 }  // namespace tools

@@ -98,6 +98,12 @@ Matrix4 Camera::worldToCameraMatrix() const {
   return matrix;
 }
 
+Matrix4 Camera::shakenWorldToCameraMatrix() const {
+  Matrix4 matrix = worldToCameraMatrix();
+  matrix[3] -= Vector4(shakeOffset, 0.0f);
+  return matrix;
+}
+
 Matrix4 Camera::cameraToWorldMatrix() const {
   Matrix4 matrix = glm::mat4_cast(glm::normalize(transform().rotation()));
   matrix[3] = Vector4(transform().position(), 1.0f);

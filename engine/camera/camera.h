@@ -26,6 +26,9 @@ class Camera : public Behaviour {
   float fieldOfView = 60.0f;  // vertical, in degrees, within (0, 180)
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
+  // Where the drawn view stands off the camera's place, in the camera's own
+  // axes (x right, y up, z forward), in world units; zero unless a shake runs.
+  Vector3 shakeOffset{0.0f};
 
   // Width over height: the screen's, unless one was set.
   float aspect() const;
@@ -51,6 +54,8 @@ class Camera : public Behaviour {
   // World to the camera's own space (x right, y up, z forward; scale ignored).
   Matrix4 worldToCameraMatrix() const;
   Matrix4 cameraToWorldMatrix() const;
+  // worldToCameraMatrix from the shaken place: the view the renderer draws.
+  Matrix4 shakenWorldToCameraMatrix() const;
   // Camera space to clip space, depth mapped to [-1, 1] between the planes, as
   // OpenGL ES expects.
   Matrix4 projectionMatrix() const;

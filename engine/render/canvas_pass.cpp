@@ -218,7 +218,7 @@ void CanvasPass::Draw(const Camera* camera, TextureCache& textures) {
       view = {ScreenProjection(), false};
     } else {
       if (camera == nullptr) continue;
-      view = {camera->projectionMatrix() * camera->worldToCameraMatrix(), true};
+      view = {camera->projectionMatrix() * camera->shakenWorldToCameraMatrix(), true};
     }
     batch_->Begin(view.viewProjection, view.depthTested ? QuadBatch::Depth::Tested : QuadBatch::Depth::Ignored);
     DrawCanvas(*canvas, view, textures);

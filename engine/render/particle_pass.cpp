@@ -32,7 +32,7 @@ float UnitLength(const Matrix4& simulationToWorld) { return glm::length(Vector3(
 
 ParticlePass::View ParticlePass::Facing(const Camera& camera) {
   const Transform& eye = camera.transform();
-  return {camera.projectionMatrix() * camera.worldToCameraMatrix(), eye.right(), eye.up(), true};
+  return {camera.projectionMatrix() * camera.shakenWorldToCameraMatrix(), eye.right(), eye.up(), true};
 }
 
 ParticlePass::ParticlePass()

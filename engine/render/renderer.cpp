@@ -128,7 +128,7 @@ void Renderer::DrawWorld() {
     return;
   }
   warnedNoCamera_ = false;
-  const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+  const Matrix4 viewProjection = camera->projectionMatrix() * camera->shakenWorldToCameraMatrix();
   for (const WallSurface* wall : walls) wall_->Draw(*wall, viewProjection, *textures_);
   const CapsulePass::View view{viewProjection, camera->transform().position(), LightPosition(walls, *camera)};
   for (const CapsuleBatch& batch : capsules) {

@@ -6,6 +6,7 @@
 #include "engine/core/object_lifecycle.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/static_reset.h"
+#include "engine/feedback/feedback_player.h"
 #include "engine/ik/finger_rig.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -39,6 +40,7 @@ void Runtime::Step(double realSeconds) {
   Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   Animator::UpdateAll(Time::deltaTime());
   ParticleSystem::UpdateAll(Time::deltaTime());
+  FeedbackPlayer::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime());
   BehaviourRegistry::RunLateUpdate();
   FingerRig::SolveAll();
   ShadowCamera::RenderAll();

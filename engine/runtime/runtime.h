@@ -6,7 +6,7 @@
 //   2. fixed steps, as many as game time asks, each with FixedUpdate
 //   3. Start for behaviours that have not started, then Update
 //   4. routines resume
-//   5. tweens advance, then animators
+//   5. tweens advance, then animators, particles and feedback players
 //   6. LateUpdate (the hands put their IK targets under the circles)
 //   7. the finger IK solves, each solver notifying after its solve
 //   8. the shadow cameras render

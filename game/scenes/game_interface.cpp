@@ -24,6 +24,7 @@
 #include "game/controls/ui_manager.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hands.h"
+#include "game/scenes/game_effects.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/game_screens.h"
@@ -247,6 +248,7 @@ engine::Canvas& BuildGameInterface(const GameSceneAssets& assets, Hands& hands) 
   BuildControls(assets.settings, canvas.transform(), hands);
   BuildGameHud(assets, canvas.transform());
   BuildGameScreens(assets, canvas.transform());
+  BuildGameEffects(assets, canvas.transform());
   return canvas;
 }
 

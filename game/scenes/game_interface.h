@@ -10,7 +10,8 @@
 //   │ ├ Perfect   the praise label
 //   │ └ Circle <hand> <finger> × 10, each bound to its fingertip's targetUI
 //   ├ HUD         level, stars, coins, reset and settings (game_hud.h)
-//   └ Home, New Category, Finish   the screens, over all the rest (game_screens.h)
+//   ├ Home, New Category, Finish   the screens, over all the rest (game_screens.h)
+//   └ Lamp (behind all), Confetti, Flash   the effects (game_effects.h)
 #pragma once
 
 namespace engine {

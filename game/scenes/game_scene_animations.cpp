@@ -20,7 +20,9 @@ std::optional<GameSceneAnimations> GameSceneAnimations::Load(const std::filesyst
   animations.settingsPanel = load("settings_panel.controller.json");
   animations.newCategoryBanner = load("new_category_banner.controller.json");
   animations.polaroid = load("polaroid.controller.json");
-  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid) return std::nullopt;
+  animations.lamp = load("lamp.controller.json");
+  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid || !animations.lamp)
+    return std::nullopt;
   return animations;
 }
 

@@ -10,6 +10,9 @@
 //   polaroid            polaroid.controller.json: the reward card popping up
 //                       on "Appear" (its star count in "StarCount"), held,
 //                       and leaving on "Disappear"
+//   lamp                lamp.controller.json: the hanging lamp lit, and its
+//                       tap on "Tapped" (a squash, a push, a whoosh, the
+//                       light going out and back on with sparkles)
 #pragma once
 
 #include <filesystem>
@@ -31,6 +34,7 @@ struct GameSceneAnimations {
   Controller settingsPanel;
   Controller newCategoryBanner;
   Controller polaroid;
+  Controller lamp;
 
   // Every controller; nothing when any cannot be played, with every
   // problem of its files in `errors`.

@@ -3,7 +3,7 @@
 // named after it:
 //
 //   effects   "button", "StickerPop", "CoinStep", "CoinExplosion", the shop's
-//             "LotteryTick" and one "Subject_<id>" per subject of the
+//             "LotteryTick", "Whoosh" and one "Subject_<id>" per subject of the
 //             content: the sound manager's named effects
 //   music     "MusicIntro", played once, then "MusicLoop" over and over
 //
@@ -36,6 +36,7 @@ struct GameSceneSounds {
   static constexpr const char* kCoinStep = "CoinStep";
   static constexpr const char* kCoinExplosion = "CoinExplosion";
   static constexpr const char* kLotteryTick = "LotteryTick";
+  static constexpr const char* kWhoosh = "Whoosh";
   static constexpr const char* kSubjectPrefix = "Subject_";
   static constexpr const char* kMusicIntro = "MusicIntro";
   static constexpr const char* kMusicLoop = "MusicLoop";

@@ -66,20 +66,21 @@ constexpr Vector2 kClaimSize{220.0f, 76.0f};
 constexpr int kClaimFontSize = 34;
 constexpr engine::Color kClaimGreen{0.24f, 0.68f, 0.36f, 1.0f};
 
-// ---- The coins' burst: gold coins flung up and out of the reward, falling away -----
+// ---- The coins' burst: gold coins flung up and out of the reward, then home -------
 // Sizes and speeds in canvas units; lives in seconds. It emits for as long as
 // the finish screen makes it (a hundredth of a second per payment), on top of
-// the opening burst.
+// the opening burst; the coins' last second and a half brakes them and pulls
+// them into the coin counter (game_effects.h).
 constexpr int kBurstOpening = 24;
 constexpr float kBurstRate = 260.0f;
 constexpr int kBurstMaxCoins = 240;
 constexpr engine::FloatRange kBurstSpeed{420.0f, 820.0f};
 constexpr engine::FloatRange kBurstSize{26.0f, 40.0f};
-constexpr engine::FloatRange kBurstLifetime{0.9f, 1.3f};
+constexpr engine::FloatRange kBurstLifetime{1.7f, 2.1f};
 constexpr float kBurstConeAngle = 60.0f;  // around straight up
 constexpr float kBurstRadius = 24.0f;
 // The canvas's gravity: 9.81 units per second² times this.
-constexpr float kBurstGravity = 160.0f;
+constexpr float kBurstGravity = 30.0f;
 
 // ---- Artwork, in pixels -------------------------------------------------------------
 constexpr int kCoinPixels = 64;
