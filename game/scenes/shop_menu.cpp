@@ -170,12 +170,19 @@ engine::Button& AddSteadyButton(GameObject& object) {
   return button;
 }
 
+// How a badge sits on its corner: leaning out past the parent's side, or
+// within it (on a button that hides past the screen's edge, where a badge
+// leaning out would stay in sight).
+enum class BadgeLean { Out, In };
+
 // A red disc with an exclamation mark on the top `corner` of `parent` (0 the
 // left, 1 the right), hidden until its badge shows it.
-GameObject& BuildBadgeIcon(engine::Transform& parent, float corner, const ShopArt& art) {
+GameObject& BuildBadgeIcon(engine::Transform& parent, float corner, const ShopArt& art,
+                           BadgeLean lean = BadgeLean::Out) {
   GameObject& icon = CreateElement("Badge", parent);
   const float outwards = corner > 0.5f ? 1.0f : -1.0f;
-  PinTo(icon, Vector2(corner, 1.0f), Vector2(outwards * kBadgeSize * 0.3f, kBadgeSize * 0.3f), Vector2(kBadgeSize));
+  const float across = lean == BadgeLean::Out ? 0.3f : -0.5f;
+  PinTo(icon, Vector2(corner, 1.0f), Vector2(outwards * kBadgeSize * across, kBadgeSize * 0.3f), Vector2(kBadgeSize));
   AddPicture(icon, art.disc, kBadgeRed);
   GameObject& mark = CreateElement("Mark", icon.transform());
   StretchOverParent(mark);
@@ -517,7 +524,8 @@ void BuildShopMenu(engine::Transform& slidingMenus) {
   newVip.icon = tabs.vipBadge;
   newVip.button = tabs.vip->button();
   auto& onBag = bag.gameObject().AddComponent<BadgeComposite>();
-  onBag.icon = &BuildBadgeIcon(bag.transform(), 0.0f, art);  // the corner within the screen
+  // The corner within the screen, the badge within the bag, so it hides with it.
+  onBag.icon = &BuildBadgeIcon(bag.transform(), 0.0f, art, BadgeLean::In);
   onBag.innerBadges = {&gacha, &newVip};
 }
 
