@@ -90,6 +90,16 @@ void ParticleSystem::Unregister() {
 // Settings
 // ============================================================================
 
+void ParticleSystem::MakeOneShotBurst(int count) {
+  playOnAwake = false;
+  loop = false;
+  duration(0.1f);
+  rateOverTime(0.0f);
+  bursts = {{0.0f, count}};
+  maxParticles(count);
+  simulationSpace = ParticleSimulationSpace::World;
+}
+
 void ParticleSystem::duration(float seconds) {
   if (!(seconds >= 0.0f) || std::isinf(seconds)) {
     log::Error("ParticleSystem '{0}': a duration must be a finite number of seconds, 0 or more; got {1}, kept {2}",

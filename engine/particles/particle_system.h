@@ -113,6 +113,11 @@ class ParticleSystem : public Behaviour {
   // Drawn for every particle; without one, a plain square.
   std::shared_ptr<const Sprite> sprite;
 
+  // Makes the system one burst of `count` particles in the world, played when
+  // asked (not on waking) and never repeated: the settings of a pop of
+  // sparks, confetti or stars.
+  void MakeOneShotBurst(int count);
+
   // ---- Playback ------------------------------------------------------------
   // Starts a play from the beginning of a cycle; while it is still emitting,
   // does nothing. With children, every enabled system on an active object

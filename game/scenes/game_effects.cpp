@@ -84,13 +84,7 @@ constexpr int kSparkPixels = 32;
 engine::ParticleSystem& BuildSparkles(engine::Transform& parent) {
   GameObject& object = CreateElement("Sparkles", parent);
   engine::ParticleSystem& sparkles = object.AddComponent<engine::ParticleSystem>();
-  sparkles.playOnAwake = false;
-  sparkles.loop = false;
-  sparkles.duration(0.1f);
-  sparkles.rateOverTime(0.0f);
-  sparkles.bursts = {{0.0f, 12}};
-  sparkles.maxParticles(12);
-  sparkles.simulationSpace = engine::ParticleSimulationSpace::World;
+  sparkles.MakeOneShotBurst(12);
   sparkles.shape.type = engine::ParticleShape::Type::Circle;
   sparkles.shape.radius = 12.0f;
   sparkles.startSpeed = engine::FloatRange(60.0f, 150.0f);
@@ -156,13 +150,7 @@ engine::Rigidbody2D& BuildLamp(const GameSceneAssets& assets, engine::Transform&
 
 engine::ParticleSystem& AddConfetti(GameObject& object, Color from, Color to) {
   engine::ParticleSystem& confetti = object.AddComponent<engine::ParticleSystem>();
-  confetti.playOnAwake = false;
-  confetti.loop = false;
-  confetti.duration(0.1f);
-  confetti.rateOverTime(0.0f);
-  confetti.bursts = {{0.0f, kConfettiPieces}};
-  confetti.maxParticles(kConfettiPieces);
-  confetti.simulationSpace = engine::ParticleSimulationSpace::World;
+  confetti.MakeOneShotBurst(kConfettiPieces);
   confetti.shape.type = engine::ParticleShape::Type::Cone;
   confetti.shape.direction = Vector3(0.0f, -1.0f, 0.0f);
   confetti.shape.angle = 35.0f;

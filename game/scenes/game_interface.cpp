@@ -179,13 +179,7 @@ engine::ParticleSystem& BuildBurst(const std::string& name, engine::Transform& c
                                    std::shared_ptr<const engine::Sprite> spark, engine::ColorRange color) {
   GameObject& object = CreateElement(name, circle);
   engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
-  burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration(0.1f);
-  burst.rateOverTime(0.0f);
-  burst.bursts = {{0.0f, look.count}};
-  burst.maxParticles(look.count);
-  burst.simulationSpace = engine::ParticleSimulationSpace::World;
+  burst.MakeOneShotBurst(look.count);
   burst.shape.type = engine::ParticleShape::Type::Circle;
   burst.shape.radius = kCircleDiameter * 0.5f * kBurstRadiusShare;
   burst.startSpeed = look.speed;

@@ -4,11 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/animation_curve.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/math/gradient.h"
-#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -25,6 +22,7 @@
 #include "game/stickerbook/sticker_star.h"
 #include "game/stickerbook/stickerbook.h"
 #include "game/ui/hud_icons.h"
+#include "game/ui/spark_burst.h"
 
 namespace game::scenes {
 namespace {
@@ -47,10 +45,7 @@ constexpr Color kStarToEarn{0.62f, 0.64f, 0.7f, 1.0f};
 constexpr Color kStarEarned{1.0f, 0.8f, 0.2f, 1.0f};
 
 // ---- The new star's burst: gold sparks thrown round the star ----------------------
-constexpr int kStarBurstCount = 16;
-constexpr engine::FloatRange kStarBurstSpeed{90.0f, 220.0f};
-constexpr engine::FloatRange kStarBurstSize{10.0f, 20.0f};
-constexpr engine::FloatRange kStarBurstLifetime{0.45f, 0.8f};
+constexpr SparkBurst kStarBurst{16, {90.0f, 220.0f}, {10.0f, 20.0f}, {0.45f, 0.8f}, kStarSize * 0.3f, kStarEarned};
 
 // ---- The pack bar, on a dark band across the screen under the panel ----------------
 constexpr float kBarDrop = 326.0f;  // below the middle of the screen, clear of the banner ad
@@ -73,8 +68,9 @@ constexpr int kIndexFontSize = 22;
 constexpr Color kMarkerToReach{0.6f, 0.62f, 0.66f, 1.0f};
 constexpr Color kIconToReach{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr Color kLockTint{1.0f, 1.0f, 1.0f, 0.95f};
-constexpr int kMarkerBurstCount = 22;
-constexpr engine::FloatRange kMarkerBurstSpeed{80.0f, 240.0f};
+// A marker lit throws the star's sparks, more of them and further.
+constexpr SparkBurst kMarkerBurst{22, {80.0f, 240.0f}, kStarBurst.size, kStarBurst.lifetime, kStarBurst.radius,
+                                  kStarBurst.color};
 
 // ---- Artwork, in pixels -------------------------------------------------------------
 constexpr int kStarPixels = 64;
@@ -84,33 +80,6 @@ constexpr int kDotPixels = 52;
 constexpr int kLockPixels = 64;
 constexpr int kTrackPixelsWide = 200;
 constexpr int kTrackPixelsHigh = 14;
-
-// A burst of gold stars from the middle of `parent`, played by whoever holds it.
-engine::ParticleSystem& BuildSparkBurst(engine::Transform& parent, int count, engine::FloatRange speed,
-                                        std::shared_ptr<const engine::Sprite> spark) {
-  GameObject& object = CreateElement("Burst", parent);
-  PinTo(object, Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
-  engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
-  burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration(0.1f);
-  burst.rateOverTime(0.0f);
-  burst.bursts = {{0.0f, count}};
-  burst.maxParticles(count);
-  burst.simulationSpace = engine::ParticleSimulationSpace::World;
-  burst.shape.type = engine::ParticleShape::Type::Circle;
-  burst.shape.radius = kStarSize * 0.3f;
-  burst.startSpeed = speed;
-  burst.startSize = kStarBurstSize;
-  burst.startLifetime = kStarBurstLifetime;
-  burst.startColor = kStarEarned;
-  burst.sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.2f}});
-  engine::Gradient fade;
-  fade.alphaKeys({{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
-  burst.colorOverLifetime = fade;
-  burst.sprite = std::move(spark);
-  return burst;
-}
 
 // The card's star `index`: an outline and a filled star, one of them shown,
 // at its place in the row until the subject says otherwise.
@@ -131,7 +100,7 @@ StickerStar& BuildCardStar(engine::Transform& row, int index, const std::shared_
   sticker.locked = &empty;
   sticker.unlocked = &filled;
   sticker.SetUnlocked(false);
-  polaroid.starsParticles.push_back(&BuildSparkBurst(object.transform(), kStarBurstCount, kStarBurstSpeed, spark));
+  polaroid.starsParticles.push_back(&kStarBurst.Build(object.transform(), spark));
   return sticker;
 }
 
@@ -159,7 +128,7 @@ PackProgressionLevel& BuildMarkerTemplate(engine::Transform& bar, const std::sha
   GameObject& index = CreateElement("Index", marker.transform());
   PinTo(index, Vector2(0.5f), Vector2(0.0f, -kIndexDrop), kIndexSize);
   level.index = &AddLabel(index, "", kIndexFontSize, engine::TextAnchor::MiddleCenter, kMarkerToReach);
-  level.particles = &BuildSparkBurst(dot.transform(), kMarkerBurstCount, kMarkerBurstSpeed, spark);
+  level.particles = &kMarkerBurst.Build(dot.transform(), spark);
   marker.SetActive(false);
   return level;
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -33,6 +32,7 @@
 #include "game/ui/menu_icons.h"
 #include "game/ui/sliding_button.h"
 #include "game/ui/sliding_menu.h"
+#include "game/ui/spark_burst.h"
 
 namespace game::scenes {
 namespace {
@@ -127,10 +127,7 @@ constexpr int kItemPixels = 96;
 constexpr int kSparkPixels = 32;
 
 // ---- The burst of a skin won ----------------------------------------------------------
-constexpr int kBurstCount = 24;
-constexpr engine::FloatRange kBurstSpeed{120.0f, 260.0f};
-constexpr engine::FloatRange kBurstSize{12.0f, 22.0f};
-constexpr engine::FloatRange kBurstLifetime{0.45f, 0.8f};
+constexpr SparkBurst kWonBurst{24, {120.0f, 260.0f}, {12.0f, 22.0f}, {0.45f, 0.8f}, kItemSize * 0.25f, kBurstGold};
 
 // ---- Prices of the random unlock for coins -------------------------------------------------
 // A new player's coins buy the first; each later one asks for more play.
@@ -195,31 +192,6 @@ GameObject& BuildBadgeIcon(engine::Transform& parent, float corner, const ShopAr
 // The items
 // ============================================================================
 
-engine::ParticleSystem& BuildBurst(engine::Transform& parent, const ShopArt& art) {
-  GameObject& object = CreateElement("Burst", parent);
-  PinTo(object, Vector2(0.5f), Vector2(0.0f), Vector2(0.0f));
-  engine::ParticleSystem& burst = object.AddComponent<engine::ParticleSystem>();
-  burst.playOnAwake = false;
-  burst.loop = false;
-  burst.duration(0.1f);
-  burst.rateOverTime(0.0f);
-  burst.bursts = {{0.0f, kBurstCount}};
-  burst.maxParticles(kBurstCount);
-  burst.simulationSpace = engine::ParticleSimulationSpace::World;
-  burst.shape.type = engine::ParticleShape::Type::Circle;
-  burst.shape.radius = kItemSize * 0.25f;
-  burst.startSpeed = kBurstSpeed;
-  burst.startSize = kBurstSize;
-  burst.startLifetime = kBurstLifetime;
-  burst.startColor = kBurstGold;
-  burst.sizeOverLifetime = engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.2f}});
-  engine::Gradient fade;
-  fade.alphaKeys({{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
-  burst.colorOverLifetime = fade;
-  burst.sprite = art.spark;
-  return burst;
-}
-
 SkinItem::StateDependantColor Tinted(engine::Image& image, Color selected, Color unlocked, Color locked,
                                      Color hilighted) {
   SkinItem::StateDependantColor tint(&image);
@@ -276,7 +248,7 @@ SkinItem& BuildItemTemplate(engine::Transform& page, bool vip, const ShopArt& ar
   }
   engine::Image& lockImage = AddPicture(lock, art.lock, Color::white);
   item.stateDependantColors.push_back(Tinted(lockImage, kClear, kClear, Color::white, kClear));
-  item.unlockParticles = &BuildBurst(object.transform(), art);
+  item.unlockParticles = &kWonBurst.Build(object.transform(), art.spark);
   object.SetActive(false);
   return item;
 }
