@@ -29,6 +29,7 @@
 #include "game/ui/button_controller.h"
 #include "game/ui/currency_display.h"
 #include "game/ui/hud_icons.h"
+#include "game/ui/edge_button.h"
 #include "game/ui/menu_icons.h"
 #include "game/ui/sliding_button.h"
 #include "game/ui/sliding_menu.h"
@@ -90,11 +91,6 @@ constexpr int kUnlockFontSize = 36;
 constexpr float kBadgeSize = 30.0f;
 constexpr int kBadgeFontSize = 22;
 
-// ---- The bag: an edge tab as the book's, on the other side --------------------------------
-constexpr float kEdgeButtonTop = 318.0f;
-constexpr Vector2 kEdgeButtonSize{64.0f, 72.0f};
-constexpr float kEdgeButtonCorner = 16.0f;
-constexpr float kEdgeIconSize = 40.0f;
 
 // ---- Colours ---------------------------------------------------------------------------
 // The shop is of the bag's green cloth; its pages a lighter shade of it.
@@ -432,28 +428,6 @@ Tabs BuildTabs(engine::Transform& panel, const ShopArt& art) {
   return tabs;
 }
 
-SlidingButton& BuildBagButton(engine::Transform& shop) {
-  GameObject& object = CreateElement("Button", shop);
-  RectTransform& rect = RectTransform::Of(object);
-  // At the top of the panel's left edge: the screen's right edge while the
-  // shop is closed.
-  rect.anchorMin(Vector2(0.0f, 1.0f));
-  rect.anchorMax(Vector2(0.0f, 1.0f));
-  rect.sizeDelta(kEdgeButtonSize);
-  rect.anchoredPosition(Vector2(0.0f, -kEdgeButtonTop));
-  const Sprite tab = MenuIcons::Tab(static_cast<int>(kEdgeButtonSize.x), static_cast<int>(kEdgeButtonSize.y),
-                                    kEdgeButtonCorner, /*onTheLeftEdge=*/false);
-  AddPicture(object, tab, kCloth).raycastTarget = true;
-  GameObject& icon = CreateElement("Icon", object.transform());
-  PinTo(icon, Vector2(0.5f), Vector2(0.0f), Vector2(kEdgeIconSize));
-  AddPicture(icon, MenuIcons::Bag(kIconPixels), Color::white);
-  AddButton(object);
-  SlidingButton& sliding = object.AddComponent<SlidingButton>();
-  sliding.slidingSide = SlidingButton::SlidingSide::FromRight;
-  rect.pivot(Vector2(sliding.hiddenPos(), 1.0f));
-  return sliding;
-}
-
 }  // namespace
 
 void BuildShopMenu(engine::Transform& slidingMenus) {
@@ -482,7 +456,8 @@ void BuildShopMenu(engine::Transform& slidingMenus) {
   GameObject& vip = BuildVipPage(pages.transform(), art);
   tabs.bar->AddComponent<TabBar>().tabs = {{tabs.classic, classic.page}, {tabs.vip, &vip}};
 
-  SlidingButton& bag = BuildBagButton(object.transform());
+  SlidingButton& bag = BuildEdgeButton("Button", object.transform(), SlidingButton::SlidingSide::FromRight, kCloth,
+                                        MenuIcons::Bag(kIconPixels));
   bag.GetComponent<engine::Button>()->onClick.Subscribe([target = engine::Ref<Shop>(shop)] {
     if (target) target->Open();
   });

@@ -13,6 +13,7 @@
 #include "game/scenes/stickerbook_pages.h"
 #include "game/stickerbook/stickerbook.h"
 #include "game/ui/button_controller.h"
+#include "game/ui/edge_button.h"
 #include "game/ui/menu_icons.h"
 #include "game/ui/sliding_button.h"
 #include "game/ui/sliding_menu.h"
@@ -31,12 +32,6 @@ constexpr float kTitleHeight = 84.0f;
 constexpr int kTitleFontSize = 36;
 constexpr float kCloseSize = 52.0f;
 constexpr float kCloseIconShare = 0.6f;  // of the button
-// The edge tabs, below the reset button on the left and below the settings'
-// unrolled panel on the right, above where the fingertips' circles start.
-constexpr float kEdgeButtonTop = 318.0f;
-constexpr Vector2 kEdgeButtonSize{64.0f, 72.0f};
-constexpr float kEdgeButtonCorner = 16.0f;
-constexpr float kEdgeIconSize = 40.0f;
 
 // ---- Look ------------------------------------------------------------------------
 // The book's cover, deep blue; its tab is of the same cloth, so the tab
@@ -47,32 +42,6 @@ constexpr engine::Color kCoverGlass{0.0f, 0.0f, 0.0f, 0.25f};
 // ---- Artwork, in pixels ------------------------------------------------------------
 constexpr int kIconPixels = 64;
 constexpr int kDiscPixels = 96;
-
-// A tab at a screen edge, its corners round on the side facing into the screen.
-SlidingButton& BuildEdgeButton(const std::string& name, engine::Transform& parent, SlidingButton::SlidingSide side,
-                               engine::Color cloth, std::shared_ptr<const engine::Sprite> icon) {
-  GameObject& object = CreateElement(name, parent);
-  RectTransform& rect = RectTransform::Of(object);
-  // At the top of the panel's right edge.
-  rect.anchorMin(Vector2(1.0f, 1.0f));
-  rect.anchorMax(Vector2(1.0f, 1.0f));
-  rect.sizeDelta(kEdgeButtonSize);
-  rect.anchoredPosition(Vector2(0.0f, -kEdgeButtonTop));
-  const auto tab = MenuIcons::Tab(static_cast<int>(kEdgeButtonSize.x), static_cast<int>(kEdgeButtonSize.y),
-                                  kEdgeButtonCorner, side == SlidingButton::SlidingSide::FromLeft);
-  AddPicture(object, tab, cloth).raycastTarget = true;
-
-  GameObject& iconSlot = CreateElement("Icon", object.transform());
-  PinTo(iconSlot, Vector2(0.5f), Vector2(0.0f), Vector2(kEdgeIconSize));
-  AddPicture(iconSlot, std::move(icon), engine::Color::white);
-
-  engine::Button& button = object.AddComponent<engine::Button>();
-  object.AddComponent<ButtonController>()._button = &button;
-  SlidingButton& sliding = object.AddComponent<SlidingButton>();
-  sliding.slidingSide = side;
-  rect.pivot(Vector2(sliding.hiddenPos(), 1.0f));
-  return sliding;
-}
 
 void BuildTitleBar(engine::Transform& panel, Stickerbook& book) {
   GameObject& title = CreateElement("Title", panel);
