@@ -38,8 +38,11 @@ class GameSceneSkinsTest : public engine::testing::EngineTest {
     ASSERT_NE(assets, nullptr) << error;
     RegisterScenes(*assets);
     engine::SceneManager::LoadScene(kStartScene);
-    StepSeconds(3.0);
+    // The promotion plug-in lets the game in once it has answered from its
+    // thread; ten seconds of frames leave it time on a busy machine.
+    for (int frame = 0; frame < 600 && SkinManager::instance() == nullptr; ++frame) Step();
     ASSERT_NE(SkinManager::instance(), nullptr);
+    StepSeconds(1.0);  // the skin manager and the hands have started
   }
 
   const SkinHand& SkinOf(const std::string& id) const {
