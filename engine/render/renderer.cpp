@@ -132,9 +132,11 @@ void Renderer::DrawWorld() {
   for (const WallSurface* wall : walls) wall_->Draw(*wall, viewProjection, *textures_);
   const CapsulePass::View view{viewProjection, camera->transform().position(), LightPosition(walls, *camera)};
   for (const CapsuleBatch& batch : capsules) {
+    // No mipmaps: a tile is drawn at about its own size, and a software GL
+    // pays dearly for sampling between levels.
     const unsigned int pattern =
         batch.pattern != nullptr
-            ? textures_->Acquire(*batch.pattern, TextureCache::Filter::LinearMipmapped, TextureCache::Wrap::Repeat)
+            ? textures_->Acquire(*batch.pattern, TextureCache::Filter::Linear, TextureCache::Wrap::Repeat)
             : 0;
     capsules_->Draw(batch.instances, pattern != 0 ? pattern : textures_->White(), view);
   }

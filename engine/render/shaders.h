@@ -147,9 +147,8 @@ void main() {
 // ---- Capsules --------------------------------------------------------------------------
 // A capsule's pattern is wrapped round it and repeated along it: u runs round
 // the axis, a whole number of tiles per turn, v along the axis in tiles.
-// The angle round the axis jumps a turn on one side, so its screen
-// derivatives are worked out from those of the direction round the axis,
-// which has no jump, and no seam of blurred texels shows.
+// Patterns have no mipmaps (a tile is drawn at about its own size), so the
+// jump of the angle from one turn to the next leaves no seam.
 inline constexpr const char* kCapsuleVertex = R"(#version 300 es
 layout(location = 0) in vec3 aOffset;  // unit radius, z along the capsule's axis
 layout(location = 1) in float aEnd;    // 0: around the start point, 1: around the end point
@@ -201,13 +200,7 @@ const float kTurn = 6.28318531;
 void main() {
   float angle = atan(vAround.y, vAround.x);
   vec2 uv = vec2(angle / kTurn * vSurface.z, vAlong / vSurface.y);
-  // d(angle) = (x dy - y dx) / (x^2 + y^2) for the direction (x, y) round the axis.
-  float turnsPerAngle = vSurface.z / kTurn / max(dot(vAround, vAround), 1e-8);
-  vec2 aroundX = dFdx(vAround);
-  vec2 aroundY = dFdy(vAround);
-  vec2 dx = vec2((vAround.x * aroundX.y - vAround.y * aroundX.x) * turnsPerAngle, dFdx(uv.y));
-  vec2 dy = vec2((vAround.x * aroundY.y - vAround.y * aroundY.x) * turnsPerAngle, dFdy(uv.y));
-  vec4 surface = vColor * textureGrad(uPattern, uv, dx, dy);
+  vec4 surface = vColor * texture(uPattern, uv);
 
   vec3 normal = normalize(vNormal);
   vec3 toLight = normalize(uLightPosition - vWorld);
