@@ -2,7 +2,7 @@
 // build into one folder (build/<preset>/assets/sounds), one WAV file a sound
 // named after it:
 //
-//   effects   "button", "StickerPop", "CoinStep", "CoinExplosion" and one
+//   effects   "button", "StickerPop", "CoinStep", "CoinExplosion", "Cheer" and one
 //             "Subject_<id>" per subject of the content: the sound manager's
 //             named effects
 //   music     "MusicIntro", played once, then "MusicLoop" over and over
@@ -35,6 +35,7 @@ struct GameSceneSounds {
   static constexpr const char* kStickerPop = "StickerPop";
   static constexpr const char* kCoinStep = "CoinStep";
   static constexpr const char* kCoinExplosion = "CoinExplosion";
+  static constexpr const char* kCheer = "Cheer";  // the audience's
   static constexpr const char* kSubjectPrefix = "Subject_";
   static constexpr const char* kMusicIntro = "MusicIntro";
   static constexpr const char* kMusicLoop = "MusicLoop";

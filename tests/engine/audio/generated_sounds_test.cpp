@@ -77,7 +77,7 @@ TEST_P(GeneratedEffectTest, IsShortAudibleUnclippedAndStartsAndEndsAtSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, GeneratedEffectTest,
-                         ::testing::Values("button", "StickerPop", "CoinStep", "CoinExplosion", "Subject_bird",
+                         ::testing::Values("button", "StickerPop", "CoinStep", "CoinExplosion", "Cheer", "Subject_bird",
                                            "Subject_dog", "Subject_rabbit", "Subject_swan", "Subject_snail",
                                            "Subject_deer", "Subject_crab", "Subject_wolf"),
                          [](const ::testing::TestParamInfo<std::string>& sound) { return sound.param; });
