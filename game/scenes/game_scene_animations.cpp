@@ -20,7 +20,11 @@ std::optional<GameSceneAnimations> GameSceneAnimations::Load(const std::filesyst
   animations.settingsPanel = load("settings_panel.controller.json");
   animations.newCategoryBanner = load("new_category_banner.controller.json");
   animations.polaroid = load("polaroid.controller.json");
-  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid) return std::nullopt;
+  animations.audience = load("audience.controller.json");
+  animations.audiencePerson = load("audience_person.controller.json");
+  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid || !animations.audience ||
+      !animations.audiencePerson)
+    return std::nullopt;
   return animations;
 }
 

@@ -10,6 +10,12 @@
 //   polaroid            polaroid.controller.json: the reward card popping up
 //                       on "Appear" (its star count in "StarCount"), held,
 //                       and leaving on "Disappear"
+//   audience            audience.controller.json: the crowd cheering on
+//                       "Finish" and settling on "Restart" (their states tell
+//                       PlayAnimOnFinish when they are over)
+//   audiencePerson      audience_person.controller.json: a spectator idling
+//                       (fidgety above an "ExcitementLevel" of 0.6), hopping
+//                       on "Start" or "Tapped", jumping while "Excited"
 #pragma once
 
 #include <filesystem>
@@ -31,6 +37,8 @@ struct GameSceneAnimations {
   Controller settingsPanel;
   Controller newCategoryBanner;
   Controller polaroid;
+  Controller audience;
+  Controller audiencePerson;
 
   // Every controller; nothing when any cannot be played, with every
   // problem of its files in `errors`.
