@@ -48,9 +48,7 @@ class FinishEffectsTest : public GameFlowTest {
   }
 
   // Runs `routine` on `host` and sets `done` once it has ended.
-  static void Follow(engine::Behaviour& host, engine::Routine routine, bool& done) {
-    host.StartCoroutine(Until(std::move(routine), done));
-  }
+  static void Follow(engine::Behaviour& host, engine::Routine routine, bool& done);
 
   bool Logged(engine::log::Level level, std::string_view text) const {
     for (const auto& line : log.lines())
@@ -61,11 +59,6 @@ class FinishEffectsTest : public GameFlowTest {
   engine::testing::TemporaryFolder folder;
 
  private:
-  static engine::Routine Until(engine::Routine routine, bool& done) {
-    co_await std::move(routine);
-    done = true;
-  }
-
   engine::AnimationAssetLoader loader_;
   int written_ = 0;
 };
