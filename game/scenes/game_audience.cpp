@@ -109,7 +109,9 @@ void BuildAudience(const GameSceneAssets& assets, engine::Transform& canvas) {
   StretchOverParent(object);
   object.AddComponent<engine::Animator>().runtimeAnimatorController(assets.animations.audience);
   PlayAnimOnFinish& finish = object.AddComponent<PlayAnimOnFinish>();
-  finish.finishDelay = 0.3f;  // the crowd cheers as the shadow comes alive
+  // The crowd cheers at the finish and again as the shadow comes alive, 2 s
+  // later; its cheer holds the reward back until the shadow has acted a while.
+  finish.finishDelay = 0.5f;
   Audience& audience = object.AddComponent<Audience>();
   audience.peopleCountByLevel = kPeopleCountByLevel;
   // The row behind is drawn first, under the front row.
