@@ -62,7 +62,6 @@ OneByOneSettings ReadOneByOneSettings(const JsonReader& json, AssetCache& assets
   return settings;
 }
 
-
 // The shadow animation's file, once it is known to load: a figure whose
 // animation cannot be played would leave the hands still at its finish.
 std::string ReadShadowAnimation(const JsonReader& json, AssetCache& assets) {

@@ -25,7 +25,7 @@ engine::Routine PlayAnimOnFinish::OnFigureFinished(bool /*playShadowAnim*/) {
   co_await engine::WaitForSeconds(finishDelay);
   if (!self) co_return;
   animator->SetTrigger(FINISH_TRIGGER);
-  co_await engine::WaitUntil([self] { return !self || self->finishAnimComplete; });
+  co_await engine::WaitUntil([self] { return !self || self->finishAnimComplete || !self->Animating(); });
 }
 
 engine::Routine PlayAnimOnFinish::OnGameRestart() {
@@ -40,8 +40,12 @@ engine::Routine PlayAnimOnFinish::OnGameRestart() {
   co_await engine::WaitForSeconds(restartDelay);
   if (!self) co_return;
   animator->SetTrigger(RESTART_TRIGGER);
-  co_await engine::WaitUntil([self] { return !self || self->restartAnimComplete; });
+  co_await engine::WaitUntil([self] { return !self || self->restartAnimComplete || !self->Animating(); });
 }
+
+// An animator put away (disabled, or its object hidden) never leaves its
+// state, so the game does not wait for it.
+bool PlayAnimOnFinish::Animating() const { return animator != nullptr && animator->isActiveAndEnabled(); }
 
 bool PlayAnimOnFinish::SomeStateCarries(std::string_view behaviour, std::string_view animation) const {
   const std::vector<engine::AnimatorState>& states = animator->runtimeAnimatorController()->stateMachine().states();

@@ -6,8 +6,8 @@
 // CompleteRestartAnimation.
 //
 // An object with no controller, or whose controller has no state that would
-// say the animation is over, lets the sequence go on at once: it would
-// otherwise never end.
+// say the animation is over, lets the sequence go on at once, and an animator
+// put away while it plays lets it go on then: it would otherwise never end.
 #pragma once
 
 #include <string_view>
@@ -50,6 +50,7 @@ class PlayAnimOnFinish : public engine::Behaviour {
   void Awake() override;
 
  private:
+  bool Animating() const;
   // Whether some state of the animator's controller carries `behaviour`;
   // warns, naming `animation`, when none does.
   bool SomeStateCarries(std::string_view behaviour, std::string_view animation) const;

@@ -82,6 +82,19 @@ TEST_F(PlayAnimOnFinishTest, TriggersFinishAfterItsDelayAndHoldsTheFinishUntilTh
   EXPECT_TRUE(Logged(engine::log::Level::Info, "FinishAnimation OnStateExit Curtain"));
 }
 
+// Its state would never be left: the finish goes on at once.
+TEST_F(PlayAnimOnFinishTest, LetsTheFinishGoOnWhenItsObjectIsHiddenWhilePlaying) {
+  BuildPlayer(kFinishAndRestart);
+  bool done = false;
+  Follow(*manager, player->OnFigureFinished(true), done);  // as the events' host runs it, off the object
+  Step(10);
+  ASSERT_EQ(animator->currentStateName(), "Finish");
+  player->gameObject().SetActive(false);
+  Step();
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(player->FinishAnimComplete());
+}
+
 // ---- The restart --------------------------------------------------------------------
 
 TEST_F(PlayAnimOnFinishTest, HoldsTheRestartUntilTheRestartStateIsLeft) {
