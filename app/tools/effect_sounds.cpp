@@ -133,6 +133,46 @@ SoundBuffer Whoosh() {
   return sound;
 }
 
+// A crowd's cheer: a patter of claps scattered over a second and a half,
+// thickest at the start, under a few voices whooping up and falling away.
+SoundBuffer Cheer() {
+  SoundBuffer sound;
+  // A fixed seed, as for the coins: the same crowd on every build.
+  std::mt19937 scatter(11);
+  auto unit = [&scatter] { return static_cast<double>(scatter()) / 4294967296.0; };  // in [0, 1)
+  constexpr int kClaps = 90;
+  for (int i = 0; i < kClaps; ++i) {
+    const double at = 1.5 * unit() * unit();  // more claps early on
+    Tone clap;
+    clap.partials = {};  // a clap is all noise
+    clap.hold = 0.03f;
+    clap.attack = 0.001f;
+    clap.release = 0.02f;
+    clap.noise = 0.5f;
+    clap.noiseDecay = 0.006f + 0.006f * static_cast<float>(unit());
+    Play(sound, clap, at, 0.3f + 0.5f * static_cast<float>(unit()) * static_cast<float>(1.0 - at / 1.6));
+  }
+  static constexpr const char* kVoices[] = {"E5", "G5", "C5", "A4", "D5"};
+  for (std::size_t v = 0; v < std::size(kVoices); ++v) {
+    Tone whoop;
+    whoop.frequency = MidiToHertz(Note(kVoices[v]));
+    whoop.hold = 0.45f + 0.2f * static_cast<float>(unit());
+    whoop.attack = 0.04f;
+    whoop.decay = 0.5f;
+    whoop.release = 0.2f;
+    // A voice's buzz: odd and even partials falling away, and a breath over it.
+    whoop.partials = {{1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 1.0f}, {3.0f, 0.3f, 1.5f}, {4.0f, 0.15f, 2.0f}};
+    whoop.contour = {{0.0f, -5.0f}, {0.15f, 2.0f}, {0.6f, -4.0f}};
+    whoop.vibratoHertz = 6.0f + static_cast<float>(unit());
+    whoop.vibratoDepth = 0.02f;
+    whoop.noise = 0.05f;
+    whoop.noiseDecay = 0.3f;
+    Play(sound, whoop, 0.05 + 0.25 * unit(), 0.22f);
+  }
+  sound.NormaliseLoudness(-14.0f, kPeakCeilingDecibels);
+  return sound;
+}
+
 GeneratedSound Named(std::string name, const SoundBuffer& sound) { return {std::move(name), sound.ToPcm()}; }
 
 }  // namespace
@@ -140,7 +180,7 @@ GeneratedSound Named(std::string name, const SoundBuffer& sound) { return {std::
 std::vector<GeneratedSound> MakeEffectSounds() {
   return {Named("button", Button()), Named("StickerPop", StickerPop()), Named("CoinStep", CoinStep()),
           Named("CoinExplosion", CoinExplosion()), Named("LotteryTick", LotteryTick()),
-          Named("Whoosh", Whoosh())};
+          Named("Whoosh", Whoosh()), Named("Cheer", Cheer())};
 }
 
 }  // namespace tools

@@ -18,7 +18,7 @@ struct GeneratedSound {
   engine::PcmSound pcm;
 };
 
-// "button", "StickerPop", "CoinStep", "CoinExplosion", "LotteryTick", "Whoosh".
+// "button", "StickerPop", "CoinStep", "CoinExplosion", "LotteryTick", "Whoosh", "Cheer".
 std::vector<GeneratedSound> MakeEffectSounds();
 // "Subject_<name>" for bird, dog, rabbit, swan, snail, deer, crab and wolf.
 std::vector<GeneratedSound> MakeSubjectSounds();

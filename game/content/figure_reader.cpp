@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/animation/animation_asset_loader.h"
 #include "game/content/content_ranges.h"
 #include "game/content/figure_setting_reader.h"
 
@@ -61,6 +62,21 @@ OneByOneSettings ReadOneByOneSettings(const JsonReader& json, AssetCache& assets
   return settings;
 }
 
+// The shadow animation's file, once it is known to load: a figure whose
+// animation cannot be played would leave the hands still at its finish.
+std::string ReadShadowAnimation(const JsonReader& json, AssetCache& assets) {
+  const std::filesystem::path file =
+      assets.ReadFilePath(json, "animationController", FieldPresence::Optional, "an animation controller file");
+  if (file.empty()) return {};
+  engine::AnimationAssetLoader loader;
+  const engine::AnimationLoadResult<engine::RuntimeAnimatorController> loaded =
+      loader.LoadRuntimeAnimatorController(file);
+  if (loaded.ok()) return file.string();
+  json.AddError("animationController", fmt::format("expected an animation controller that loads, found:\n{0}",
+                                                   engine::JoinErrors(loaded.errors)));
+  return {};
+}
+
 }  // namespace
 
 void ReadFigure(const JsonReader& json, AssetCache& assets, ShadowFigure& figure) {
@@ -75,9 +91,7 @@ void ReadFigure(const JsonReader& json, AssetCache& assets, ShadowFigure& figure
   figure.targetShadowTexture = assets.ReadSprite(json, "targetShadowTexture", FieldPresence::Required);
   figure.targetShadowTextureLowRes = assets.ReadTexture(json, "targetShadowTextureLowRes", FieldPresence::Required);
   figure.sound = assets.ReadSound(json, "sound", FieldPresence::Required);
-  figure.animationController =
-      assets.ReadFilePath(json, "animationController", FieldPresence::Optional, "an animation controller file")
-          .string();
+  figure.animationController = ReadShadowAnimation(json, assets);
   figure.picture = assets.ReadSprite(json, "picture", FieldPresence::Required);
 }
 

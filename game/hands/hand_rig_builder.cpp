@@ -17,6 +17,7 @@
 #include "game/content/shadow_figure.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hand_material.h"
+#include "game/hands/hand_motion.h"
 #include "game/hands/hands.h"
 
 namespace game {
@@ -223,6 +224,10 @@ HandCharacter& HandRigBuilder::BuildHand(Transform& parent, HandSide side) {
   Transform& palm = MakeChild(name + "Palm", hand, Vector3(0.0f), PalmTurn(side));
   for (const PalmShape& pad : kPalm)
     palm.gameObject().AddComponent<Capsule>(OnSide(pad.start, side), OnSide(pad.end, side), pad.radius);
+  // What the figures' shadow animations move.
+  HandMotion& motion = hand.gameObject().AddComponent<HandMotion>();
+  motion.hand = &character;
+  motion.palm = &palm;
 
   for (std::size_t f = 0; f < kFingers.size(); ++f) {
     const FingerShape& shape = kFingers[f];

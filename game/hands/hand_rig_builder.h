@@ -4,7 +4,7 @@
 // One hand, under the given parent (names start with Left or Right):
 //   Arm            the arm's pivot, with the MeshRenderer that draws the whole arm
 //   └ Forearm      the elbow, 0.25 m below the pivot; the forearm rises 0.25 m to the wrist
-//     └ Hand       the wrist: HandCharacter, FingerRig, the five IK targets (<Finger>Target)
+//     └ Hand       the wrist: HandCharacter, FingerRig, HandMotion, the five IK targets (<Finger>Target)
 //       └ Palm     the palm's capsules; every finger hangs from it
 //         └ <Finger>1 → <Finger>2 → <Finger>3 → <Finger>Tip, the thumb on a <Finger>Base
 //

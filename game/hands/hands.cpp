@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_asset_loader.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/runtime_animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/log/log.h"
@@ -65,7 +66,10 @@ engine::Routine Hands::OnFigureFinished(bool playShadowAnim) {
   const engine::Ref<Hands> self(this);
   co_await engine::WaitForSeconds(2.0f);
   if (!self) co_return;
-  if (animator != nullptr) animator->enabled(true);  // the figure's shadow animation now moves the hands
+  if (animator != nullptr && animator->runtimeAnimatorController() != nullptr) {
+    engine::log::Info("Hands: playing the shadow animation {0}", animator->runtimeAnimatorController()->name());
+    animator->enabled(true);  // the figure's shadow animation now moves the hands
+  }
   co_await engine::NextFrame{};
 }
 

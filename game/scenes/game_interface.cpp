@@ -24,6 +24,7 @@
 #include "game/controls/ui_manager.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hands.h"
+#include "game/scenes/game_audience.h"
 #include "game/scenes/game_effects.h"
 #include "game/scenes/game_hud.h"
 #include "game/scenes/game_scene_assets.h"
@@ -239,6 +240,7 @@ engine::Canvas& BuildGameInterface(const GameSceneAssets& assets, Hands& hands) 
   BuildTargetPanel(assets, canvas.transform());
   BuildGauge(assets.settings, canvas.transform());
   BuildDots(assets.settings, canvas.transform());
+  BuildAudience(assets, canvas.transform());  // under the circles
   BuildControls(assets.settings, canvas.transform(), hands);
   BuildGameHud(assets, canvas.transform());
   BuildGameScreens(assets, canvas.transform());

@@ -6,6 +6,7 @@
 //   │             (ShadowImage) under the figure's target (FigureOutline)
 //   ├ Gauge       ProgressGauge on a Slider, top centre, with its thumbs-up
 //   ├ Dots        DotsContainer, one Dot per figure of a subject, under the gauge
+//   ├ Audience    the spectators along the bottom corners (game_audience.h)
 //   ├ Controls    UIManager over the whole screen
 //   │ ├ Perfect   the praise label
 //   │ └ Circle <hand> <finger> × 10, each bound to its fingertip's targetUI

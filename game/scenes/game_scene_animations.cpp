@@ -21,7 +21,10 @@ std::optional<GameSceneAnimations> GameSceneAnimations::Load(const std::filesyst
   animations.newCategoryBanner = load("new_category_banner.controller.json");
   animations.polaroid = load("polaroid.controller.json");
   animations.lamp = load("lamp.controller.json");
-  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid || !animations.lamp)
+  animations.audience = load("audience.controller.json");
+  animations.audiencePerson = load("audience_person.controller.json");
+  if (!animations.settingsPanel || !animations.newCategoryBanner || !animations.polaroid || !animations.lamp ||
+      !animations.audience || !animations.audiencePerson)
     return std::nullopt;
   return animations;
 }

@@ -13,6 +13,12 @@
 //   lamp                lamp.controller.json: the hanging lamp lit, and its
 //                       tap on "Tapped" (a squash, a push, a whoosh, the
 //                       light going out and back on with sparkles)
+//   audience            audience.controller.json: the crowd cheering on
+//                       "Finish" and settling on "Restart" (their states tell
+//                       PlayAnimOnFinish when they are over)
+//   audiencePerson      audience_person.controller.json: a spectator idling
+//                       (fidgety above an "ExcitementLevel" of 0.6), hopping
+//                       on "Start" or "Tapped", jumping while "Excited"
 #pragma once
 
 #include <filesystem>
@@ -35,6 +41,8 @@ struct GameSceneAnimations {
   Controller newCategoryBanner;
   Controller polaroid;
   Controller lamp;
+  Controller audience;
+  Controller audiencePerson;
 
   // Every controller; nothing when any cannot be played, with every
   // problem of its files in `errors`.

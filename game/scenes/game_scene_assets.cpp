@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "game/content/content_loader.h"
+#include "game/effects/finish_state_behaviours.h"
 
 namespace game::scenes {
 
 std::unique_ptr<GameSceneAssets> GameSceneAssets::Load(const Paths& paths, std::string& error) {
+  // Before any controller loads: the scene's and the figures' shadow animations name them.
+  RegisterFinishStateBehaviours();
   std::vector<engine::DataError> errors;
   std::optional<GameSceneSettings> settings = GameSceneSettings::Load(paths.scenes / "game.json", errors);
   std::optional<ShadowSetup> shadow = ShadowSetup::Load(paths.scenes / "shadow.json", errors);

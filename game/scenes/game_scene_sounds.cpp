@@ -28,7 +28,7 @@ std::optional<GameSceneSounds> GameSceneSounds::Load(const std::filesystem::path
   };
 
   GameSceneSounds sounds;
-  for (const char* name : {kButton, kStickerPop, kCoinStep, kCoinExplosion, kLotteryTick, kWhoosh})
+  for (const char* name : {kButton, kStickerPop, kCoinStep, kCoinExplosion, kLotteryTick, kWhoosh, kCheer})
     sounds.effects.push_back(find(name));
   for (const ShadowAnimal* subject : content.animals())
     sounds.effects.push_back(find(std::string(kSubjectPrefix) + subject->id()));

@@ -3,8 +3,9 @@
 // named after it:
 //
 //   effects   "button", "StickerPop", "CoinStep", "CoinExplosion", the shop's
-//             "LotteryTick", "Whoosh" and one "Subject_<id>" per subject of the
-//             content: the sound manager's named effects
+//             "LotteryTick", the lamp's "Whoosh", the audience's "Cheer" and
+//             one "Subject_<id>" per subject of the content: the sound
+//             manager's named effects
 //   music     "MusicIntro", played once, then "MusicLoop" over and over
 //
 // The files are only looked for here; each is read the first time it plays.
@@ -37,6 +38,7 @@ struct GameSceneSounds {
   static constexpr const char* kCoinExplosion = "CoinExplosion";
   static constexpr const char* kLotteryTick = "LotteryTick";
   static constexpr const char* kWhoosh = "Whoosh";
+  static constexpr const char* kCheer = "Cheer";  // the audience's
   static constexpr const char* kSubjectPrefix = "Subject_";
   static constexpr const char* kMusicIntro = "MusicIntro";
   static constexpr const char* kMusicLoop = "MusicLoop";

@@ -18,8 +18,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kOwnedFolders{"packs", "subjects", "figures",     "shadows",
-                                                        "stickers", "icons", "backgrounds", "sounds"};
+constexpr std::array<std::string_view, 9> kOwnedFolders{"packs",  "subjects",    "figures", "shadows",   "stickers",
+                                                        "icons",  "backgrounds", "sounds",  "animations"};
 constexpr std::array<std::string_view, game::kFingerCount> kFingerNames{"thumb", "index", "middle", "ring", "pinkie"};
 
 // Three stars in a shallow arc along the reward card's row of stars, as
@@ -156,6 +156,7 @@ void ContentWriter::WriteFigure(const FigureRecipe& recipe, const game::FigureSe
   figure["targetShadowTexture"] = ContentPaths::Shadow(recipe.name);
   figure["targetShadowTextureLowRes"] = ContentPaths::LowResShadow(recipe.name);
   figure["sound"] = ContentPaths::Sound(recipe.sound);
+  if (!recipe.animation.empty()) figure["animationController"] = ContentPaths::Animation(recipe.animation);
   figure["picture"] = ContentPaths::Sticker(recipe.subject);
   WriteText(ContentPaths::Figure(recipe.name), Text(figure));
 }
@@ -196,6 +197,14 @@ void ContentWriter::CopySound(const fs::path& sound, const std::string& name) {
   if (error)
     errors_.push_back(
         engine::DataError{(root_ / relative).string(), "", "cannot copy " + sound.string() + ": " + error.message()});
+}
+
+void ContentWriter::CopyAnimations(const fs::path& folder) {
+  std::error_code error;
+  fs::copy(folder, root_ / "animations", fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  if (error)
+    errors_.push_back(engine::DataError{(root_ / "animations").string(), "",
+                                        "cannot copy " + folder.string() + ": " + error.message()});
 }
 
 void ContentWriter::WriteText(const std::string& relative, const std::string& text) {

@@ -1,8 +1,8 @@
 // ContentWriter: writes the baked content into a content folder, in exactly
 // the format assets/content/README.md gives: pack, subject and figure JSON,
-// the PNG pictures and the subjects' sounds. It owns only the folders it
-// writes (packs, subjects, figures, shadows, stickers, icons, backgrounds,
-// sounds) and
+// the PNG pictures, the subjects' sounds and the shadow animations. It owns
+// only the folders it writes (packs, subjects, figures, shadows, stickers,
+// icons, backgrounds, sounds, animations) and
 // clears them first, so a recipe taken away leaves nothing behind.
 //
 // Numbers are written as the shortest decimals that read back as the very
@@ -39,6 +39,8 @@ struct ContentPaths {
   static std::string Icon(const std::string& pack) { return "icons/" + pack + ".png"; }
   static std::string Background(const std::string& pack) { return "backgrounds/" + pack + ".png"; }
   static std::string Sound(const std::string& sound) { return "sounds/" + sound + ".wav"; }
+  // A file of the shadow animations' folder, relative to that folder.
+  static std::string Animation(const std::string& file) { return "animations/" + file; }
 };
 
 // One step of a figure's one-by-one mode, as it is written.
@@ -67,6 +69,8 @@ class ContentWriter {
   void WriteImage(const std::string& relative, const engine::Texture2D& image);
   // Copies `sound` (a WAV file) to where ContentPaths::Sound names it.
   void CopySound(const std::filesystem::path& sound, const std::string& name);
+  // Copies the shadow animations' folder, with its subfolders, to "animations".
+  void CopyAnimations(const std::filesystem::path& folder);
 
  private:
   void WriteText(const std::string& relative, const std::string& text);

@@ -57,7 +57,15 @@ void FigureBaker::Bake(const Recipes& recipes, std::vector<engine::DataError>& e
   std::map<std::string, std::vector<std::string>> figuresOf;
   std::map<std::string, engine::Texture2D> silhouetteOf;
   std::set<std::string> copiedSounds;
+  writer.CopyAnimations(folders_.animations);
   for (const FigureRecipe& recipe : recipes.figures) {
+    // The game's content loader checks that the animation plays.
+    if (!recipe.animation.empty() && !std::filesystem::is_regular_file(folders_.animations / recipe.animation)) {
+      errors.push_back(engine::DataError{
+          recipe.file, "animation",
+          fmt::format("expected a controller file of the shadow animations, found \"{0}\": there is no {1}",
+                      recipe.animation, (folders_.animations / recipe.animation).string())});
+    }
     if (copiedSounds.insert(recipe.sound).second) {
       const std::filesystem::path sound = folders_.sounds / (recipe.sound + ".wav");
       if (std::filesystem::is_regular_file(sound)) {

@@ -7,7 +7,9 @@
 // steps so far on target, the rest at their start), and writes the figure; for
 // each subject the sticker and outline from its last figure's silhouette and
 // its sound; for each pack its icon (its first subject's silhouette in the
-// pack's colour), its wall picture (BackgroundPainter) and the pack.
+// pack's colour), its wall picture (BackgroundPainter) and the pack. The
+// shadow animations' folder is copied whole, and each figure names the one
+// its recipe gives.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +35,7 @@ class FigureBaker {
   struct Folders {
     std::filesystem::path content;  // written
     std::filesystem::path sounds;   // the generated sounds, read
+    std::filesystem::path animations;  // the shadow animations, copied whole
     // For authors: where to put a picture of each figure's start over its
     // target; empty for none.
     std::filesystem::path previews;

@@ -84,6 +84,9 @@ struct FigureRecipe {
   std::optional<float> fingerPosTargetMatchingRate;
   std::optional<float> shadowFillTargetMatchingRate;
   std::string sound;  // the name of a generated sound
+  // The shadow animation played once the figure is finished: a controller
+  // file, relative to the shadow animations' folder; empty for none.
+  std::string animation;
   // Every controllable finger once, in the order the one-by-one mode brings
   // them in.
   std::vector<StepFinger> steps;

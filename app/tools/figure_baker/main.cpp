@@ -3,7 +3,7 @@
 // runs it; any problem with a recipe fails the build with one line per
 // problem, naming the recipe file and the field.
 //
-//   kagee_figure_baker --recipes DIR --shadow-setup FILE --sounds DIR --out DIR [--previews DIR]
+//   kagee_figure_baker --recipes DIR --shadow-setup FILE --sounds DIR --animations DIR --out DIR [--previews DIR]
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -48,6 +48,7 @@ struct Options {
   std::filesystem::path recipes;
   std::filesystem::path shadowSetup;
   std::filesystem::path sounds;
+  std::filesystem::path animations;
   std::filesystem::path out;
   std::filesystem::path previews;
 };
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
   app.add_option("--sounds", options.sounds, "The folder of generated sounds")
       ->required()
       ->check(CLI::ExistingDirectory);
+  app.add_option("--animations", options.animations, "The folder of the figures' shadow animations")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("--out", options.out, "The content folder to write")->required();
   app.add_option("--previews", options.previews, "A folder for pictures of each figure's start over its target");
   CLI11_PARSE(app, argc, argv);
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
   const tools::Recipes recipes = tools::RecipeReader(options.recipes).Read(errors);
   if (!errors.empty()) return Fail(options.recipes, errors, "nothing baked");
 
-  const tools::FigureBaker baker(*setup, {options.out, options.sounds, options.previews});
+  const tools::FigureBaker baker(*setup, {options.out, options.sounds, options.animations, options.previews});
   baker.Bake(recipes, errors);
   if (!errors.empty()) return Fail(options.recipes, errors, "the content is incomplete");
   if (engineLog.errors() > 0) {

@@ -231,6 +231,8 @@ FigureRecipe ReadFigure(const JsonReader& json, const fs::path& file) {
   figure.shadowFillTargetMatchingRate = json.ReadFraction("shadowFillTargetMatchingRate", FieldPresence::Optional);
   figure.sound = json.ReadString("sound", FieldPresence::Optional, "the name of a generated sound")
                      .value_or("Subject_" + figure.subject);
+  figure.animation =
+      json.ReadString("animation", FieldPresence::Optional, "a controller file of the shadow animations").value_or("");
   figure.steps = ReadSteps(json, figure);
 
   const auto controllable = [](const HandRecipe& hand) {

@@ -78,7 +78,7 @@ TEST_P(GeneratedEffectTest, IsShortAudibleUnclippedAndStartsAndEndsAtSilence) {
 
 INSTANTIATE_TEST_SUITE_P(EverySound, GeneratedEffectTest,
                          ::testing::Values("button", "StickerPop", "CoinStep", "CoinExplosion", "LotteryTick",
-                                           "Whoosh", "Subject_bird", "Subject_dog", "Subject_rabbit",
+                                           "Whoosh", "Cheer", "Subject_bird", "Subject_dog", "Subject_rabbit",
                                            "Subject_swan", "Subject_snail", "Subject_deer", "Subject_crab",
                                            "Subject_wolf"),
                          [](const ::testing::TestParamInfo<std::string>& sound) { return sound.param; });

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/content/content_loader.h"
+#include "game/effects/finish_state_behaviours.h"
 #include "game/hands/hand_character.h"
 
 namespace game::testing {
 
 void BakedContent::Load() {
   std::vector<engine::DataError> errors;
+  RegisterFinishStateBehaviours();  // the shadow animations' states name them
   setup = ShadowSetup::Load(KAGEE_SHADOW_SETUP, errors);
   ASSERT_TRUE(setup) << engine::JoinErrors(errors);
   library.emplace(ContentLoader({setup->lowResWidth, setup->lowResHeight}).Load(KAGEE_BAKED_CONTENT));

@@ -6,9 +6,14 @@
 // must differ from the target as the comparer sees it (the game waits until
 // it does), and the target pose must solve the figure. The one-by-one mode
 // brings the controllable fingers in one step each, and every step's
-// silhouette is the shadow the hands throw once that step is done.
+// silhouette is the shadow the hands throw once that step is done. Each
+// subject's final figure acts its subject out with a shadow animation that
+// visibly moves its shadow; pictures of it are kept under the build's
+// tests/artifacts folder to look at.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -16,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/animation_asset_loader.h"
+#include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/image_file.h"
@@ -25,6 +32,7 @@
 #include "game/content/shadow_figure.h"
 #include "game/core/game_manager.h"
 #include "game/hands/hand_character.h"
+#include "game/hands/hand_motion.h"
 #include "game/hands/hand_rig_builder.h"
 #include "game/hands/hands.h"
 #include "game/shadow/render_texture_comparer.h"
@@ -53,10 +61,11 @@ class BakedContentTest : public engine::testing::EngineTest {
   // builder's hands and the shadow camera of the shared set-up.
   void BuildStage() {
     lowRes.emplace("Shadow low res", setup->lowResWidth, setup->lowResHeight);
+    display.emplace("Shadow display", setup->displayWidth, setup->displayHeight);
     LoadTestScene([this](engine::Scene&) {
       HandRigBuilder::BuildMainCamera();
       hands = &HandRigBuilder::BuildHands();
-      setup->CreateShadowCamera(&*lowRes, nullptr);
+      setup->CreateShadowCamera(&*lowRes, &*display);
     });
     Step();
   }
@@ -90,6 +99,7 @@ class BakedContentTest : public engine::testing::EngineTest {
   std::optional<ShadowSetup>& setup = content.setup;
   std::optional<ContentLibrary>& library = content.library;
   std::optional<engine::RenderTexture> lowRes;
+  std::optional<engine::RenderTexture> display;  // the wall's picture, for the artifacts
   Hands* hands = nullptr;
 };
 
@@ -220,6 +230,62 @@ TEST_F(BakedContentTest, EachStepDoneThrowsItsOwnSilhouette) {
     }
   }
   for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
+}
+
+
+// Each subject's final figure, solved, then played as the game plays it once
+// it is finished: the circles let go and the hands' animator runs the
+// figure's shadow animation. Its shadow must move well away from the solved
+// one — by at least a quarter of what the start differs from the target — and
+// come back near it, as a loop does. Four pictures of each, a quarter of the
+// clip apart, are kept as <figure>_shadow_<n>.png.
+TEST_F(BakedContentTest, EachSubjectsFinalFigureActsItOutWithAShadowAnimation) {
+  BuildStage();
+  engine::AnimationAssetLoader loader;
+  const std::filesystem::path artifacts = std::filesystem::path(KAGEE_TEST_ARTIFACTS) / "shadow_animations";
+  std::filesystem::create_directories(artifacts);
+  for (const ShadowAnimal* subject : library->animals()) {
+    const ShadowFigure& figure = *subject->figures.back();
+    SCOPED_TRACE(figure.name());
+    ASSERT_FALSE(figure.animationController.empty()) << "a subject's final figure comes alive at its end";
+    const auto controller = loader.LoadRuntimeAnimatorController(figure.animationController);
+    ASSERT_TRUE(controller.ok()) << engine::JoinErrors(controller.errors);
+    const engine::AnimationClip* clip = controller.asset->ClipOf(0).get();
+    ASSERT_NE(clip, nullptr);
+
+    StartFigure(figure);
+    Step();
+    RenderTextureComparer comparer(&*lowRes, figure.targetShadowTextureLowRes.get(),
+                                   GameManager::PIXEL_DIFFERENT_THRESHOLD);
+    const float startDifference = comparer.GetTextureDifference();
+    testing::PlaceEveryCircleOnTheTarget(*hands, figure);
+    Step();
+    ASSERT_EQ(comparer.GetTextureDifference(), 0.0f) << "solved before it moves";
+
+    for (HandCharacter* hand : {hands->leftHand, hands->rightHand}) hand->enabled(false);
+    hands->animator->runtimeAnimatorController(controller.asset);
+    hands->animator->enabled(true);
+    const int frames = static_cast<int>(clip->length() / kFrameTime);
+    float largest = 0.0f;
+    float last = 0.0f;
+    for (int frame = 1; frame <= frames; ++frame) {
+      Step();
+      last = comparer.GetTextureDifference();
+      largest = std::max(largest, last);
+      if (frame % (frames / 4) != 0) continue;
+      std::string error;
+      const std::string file = fmt::format("{0}_shadow_{1}.png", figure.name(), frame / (frames / 4));
+      EXPECT_TRUE(engine::SavePng(display->contents(), artifacts / file, error)) << error;
+    }
+    EXPECT_GE(largest, startDifference / 4.0f) << "the shadow hardly moves";
+    EXPECT_LT(last, largest / 2.0f) << "one pass of the loop comes back near the solved shadow";
+
+    hands->animator->enabled(false);
+    for (HandCharacter* hand : {hands->leftHand, hands->rightHand}) {
+      hand->GetComponent<HandMotion>()->Settle();
+      hand->enabled(true);
+    }
+  }
 }
 
 }  // namespace

@@ -527,6 +527,12 @@ const BrokenContent kBrokenContent[] = {
      [](ContentFolder& c) { c.Remove("animations/cat_1.json"); },
      {"figures/cat_1.json", "animationController",
       "expected an animation controller file at animations/cat_1.json, found no such file"}},
+    {"ShadowAnimationThatDoesNotLoad",
+     [](ContentFolder& c) { c.Replace("animations/cat_1.json", "clips/cat_stretch.json", "clips/cat_yawn.json"); },
+     {"figures/cat_1.json", "animationController", "expected an animation controller that loads, found:\n"}},
+    {"ShadowAnimationMovingWhatNoHandHas",
+     [](ContentFolder& c) { c.Replace("animations/clips/cat_stretch.json", "motion.wristX", "motion.tail"); },
+     {"figures/cat_1.json", "animationController", "motion.tail"}},
 
     // Back references that would be ambiguous or empty.
     {"SubjectListedByTwoPacks",
