@@ -10,9 +10,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_factory.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/effects/audience.h"
 #include "game/effects/audience_person.h"
+#include "game/effects/button_tap_trigger.h"
 #include "game/effects/play_anim_on_finish.h"
 #include "game/effects/play_anim_on_game_start.h"
 #include "game/scenes/game_scene_assets.h"
@@ -89,16 +92,20 @@ GameObject& BuildPerson(const GameSceneAssets& assets, std::size_t i, engine::Tr
   AddPicture(body,
              engine::SpriteFactory::RoundedRect(kBodyPixels, static_cast<int>(kBodyPixels * kBodySize.y / kBodySize.x),
                                                 kBodyCorner * kBodyPixels / kBodySize.x),
-             palette.shirt);
+             palette.shirt)
+      .raycastTarget = true;
   GameObject& head = CreateElement("Head", figure);
   PinTo(head, Vector2(0.5f, 0.0f), Vector2(0.0f, kHeadHeight), Vector2(kHeadSize));
-  AddPicture(head, engine::SpriteFactory::Disc(kHeadPixels), palette.hair);
+  AddPicture(head, engine::SpriteFactory::Disc(kHeadPixels), palette.hair).raycastTarget = true;
 
   engine::Animator& animator = person.AddComponent<engine::Animator>();
   animator.runtimeAnimatorController(assets.animations.audiencePerson);
   animator.speed(kPaces[i]);
   person.AddComponent<AudiencePerson>();
   person.AddComponent<PlayAnimOnGameStart>();
+  // A tap on the body or the head makes the person hop.
+  person.AddComponent<engine::Button>();
+  person.AddComponent<ButtonTapTrigger>();
   return person;
 }
 
