@@ -84,7 +84,10 @@ class GameSceneTest : public engine::testing::EngineTest {
 
 TEST_F(GameSceneTest, TheStartSceneBringsInTheGameWhichPrimesTheFirstFigureWithItsCirclesOnTheFingertips) {
   Load();
-  StepSeconds(5.0);
+  // The promotion plug-in lets the game in once it has answered from its
+  // thread; ten seconds of frames leave it time on a busy machine.
+  for (int frame = 0; frame < 600 && GameManager::instance() == nullptr; ++frame) Step();
+  StepSeconds(4.0);  // the first figure primes and its circles come in
 
   for (const engine::log::Line& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kGameScene);
