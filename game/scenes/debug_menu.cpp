@@ -46,9 +46,11 @@ constexpr int kWideColumns = 2;  // for the objects' longer names
 constexpr Vector2 kCellSize{164.0f, 46.0f};
 constexpr Vector2 kCellGap{8.0f, 8.0f};
 constexpr int kEntryFontSize = 20;
-// The button that opens the panel: in the bottom-left corner, above the ad
-// banner's strip along the bottom of the screen.
-constexpr float kDebugButtonSize = 80.0f;
+// The button that opens the panel: a strip at the top centre, above the
+// gauge, where nothing lies (the audience's people stand in the bottom
+// corners, and each of them takes taps).
+constexpr Vector2 kDebugButtonSize{96.0f, kGaugeTop};
+// The pages stand above the ad banner's strip along the bottom of the screen.
 constexpr float kBannerClearance = 80.0f;
 // ---- The tools page ----------------------------------------------------------------------
 constexpr Vector2 kDisablerButton{508.0f, 66.0f};
@@ -170,7 +172,7 @@ void BuildTitle(engine::Transform& panel) {
   AddLabel(title, "Debug", kTitleFontSize, engine::TextAnchor::MiddleCenter, Color::white);
   GameObject& hint = CreateElement("Hint", panel);
   PinTo(hint, Vector2(0.5f, 1.0f), Vector2(0.0f, -kTitleHeight + kMargin), Vector2(kReferenceWidth, kMargin * 2.0f));
-  AddLabel(hint, "Swipe for more pages; ten taps bottom left to close", kHintFontSize,
+  AddLabel(hint, "Swipe for more pages; ten taps at the top centre to close", kHintFontSize,
            engine::TextAnchor::MiddleCenter, Color::white);
 }
 
@@ -179,8 +181,8 @@ void BuildPages(engine::Transform& panel) {
   StretchOverParent(pages);
   RectTransform& rect = RectTransform::Of(pages);
   const float top = kTitleHeight + kMargin;
-  rect.sizeDelta(Vector2(0.0f, -(top + kBannerClearance + kDebugButtonSize)));
-  rect.anchoredPosition(Vector2(0.0f, (kBannerClearance + kDebugButtonSize - top) * 0.5f));
+  rect.sizeDelta(Vector2(0.0f, -(top + kBannerClearance)));
+  rect.anchoredPosition(Vector2(0.0f, (kBannerClearance - top) * 0.5f));
   AddPicture(pages, nullptr, kClear).raycastTarget = true;  // a drag anywhere on it turns the pages
   engine::ScrollRect& scroll = pages.AddComponent<engine::ScrollRect>();
   GameObject& strip = CreateElement("Strip", pages.transform());
@@ -202,7 +204,7 @@ void BuildDebugMenu(engine::Transform& canvas) {
   BuildPages(panel.transform());
 
   GameObject& button = CreateElement("Debug Button", canvas);
-  PinTo(button, Vector2(0.0f), Vector2(0.0f, kBannerClearance), Vector2(kDebugButtonSize));
+  PinTo(button, Vector2(0.5f, 1.0f), Vector2(0.0f), kDebugButtonSize);
   AddPicture(button, nullptr, kClear).raycastTarget = true;
   DebugMenu& menu = panel.AddComponent<DebugMenu>();
   menu.debugButton = &button.AddComponent<engine::Button>();

@@ -11,8 +11,8 @@
 //     └ Tools            ObjectsDisabler over a few objects, and BSSlider with
 //                        its minus and plus buttons and its thumbs-up
 //   Debug Button         outside the panel, so it takes clicks while the panel is
-//                        hidden: a clear square in the bottom-left corner, above
-//                        the ad banner's strip, where no game control lies
+//                        hidden: a clear strip at the top centre, above the
+//                        gauge, where no game control lies
 //
 // Each list copies its template button as it starts, so the managers whose
 // entries it shows are built before it.

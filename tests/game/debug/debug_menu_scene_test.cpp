@@ -1,7 +1,8 @@
-// The debug panel in the real game: hidden until its corner button has been
-// tapped ten times, then a list of every figure, hand skin, background and
-// root object, each button doing what it says; a list built without its
-// template button says so and makes nothing.
+// The debug panel in the real game: hidden until the clear strip at the top
+// centre has been tapped ten times, a strip that covers no control of the
+// game; then a list of every figure, hand skin, background and root object,
+// each button doing what it says. A list built without its template button
+// says so and makes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "engine/render/wall_surface.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/content/shadow_figure.h"
 #include "game/core/game_manager.h"
@@ -64,23 +68,56 @@ class DebugMenuSceneTest : public RealSceneTest {
       labels.push_back(button->gameObject().template GetComponentInChildren<engine::Text>(true)->text);
     return labels;
   }
+  struct ScreenRect {
+    float left, bottom, right, top;
+    bool Overlaps(const ScreenRect& o) const {
+      return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+  };
+  static ScreenRect RectOf(engine::GameObject& object) {
+    const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  }
+
   template <typename Button>
   static void Click(Button& button) {
     button.gameObject().template GetComponent<engine::Button>()->onClick.Raise();
   }
 };
 
-TEST_F(DebugMenuSceneTest, TheCornerButtonOpensThePanelOnTheTenthTapAndClosesItOnTheTwentieth) {
+TEST_F(DebugMenuSceneTest, TheHiddenButtonOpensThePanelOnTheTenthTapAndClosesItOnTheTwentieth) {
   WaitForTheGame();
   DebugMenu& menu = *DebugMenu::instance();
-  const engine::Vector2 corner = ScreenPointOf(*Element(kDebugButton));
+  const engine::Vector2 point = ScreenPointOf(*Element(kDebugButton));
   const std::vector<std::pair<int, bool>> taps{{9, false}, {1, true}, {9, true}, {1, false}};
   int tapped = 0;
   for (const auto& [count, shown] : taps) {
-    for (int tap = 0; tap < count; ++tap) Tap(corner);
+    for (int tap = 0; tap < count; ++tap) Tap(point);
     tapped += count;
     EXPECT_EQ(menu.isActive, shown) << "after " << tapped << " taps";
   }
+}
+
+// The hidden button must never take a tap meant for the game: no picture
+// that passes its taps to a control (a button, a toggle, a spectator) lies
+// under it.
+TEST_F(DebugMenuSceneTest, TheHiddenButtonCoversNoControlOfTheGame) {
+  WaitForTheGame();
+  PlayUntilCirclesAreIn();
+  engine::GameObject& debugButton = *Element(kDebugButton);
+  const ScreenRect hidden = RectOf(debugButton);
+  const engine::Transform& panel = Element("Debug Menu")->transform();
+  int controls = 0;
+  for (const engine::Graphic* graphic :
+       debugButton.transform().parent()->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+    engine::GameObject& object = graphic->gameObject();
+    if (!graphic->raycastTarget || &object == &debugButton || object.transform().IsChildOf(panel)) continue;
+    const engine::Selectable* control = object.GetComponentInParent<engine::Selectable>();
+    if (control == nullptr) continue;
+    ++controls;
+    EXPECT_FALSE(RectOf(object).Overlaps(hidden)) << control->gameObject().name() << " / " << object.name();
+  }
+  EXPECT_GT(controls, 5) << "the game's controls were seen";
 }
 
 TEST_F(DebugMenuSceneTest, EachListHasOneButtonPerEntryInOrder) {

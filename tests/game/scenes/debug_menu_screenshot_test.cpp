@@ -1,5 +1,5 @@
 // The debug panel as a tester sees it, drawn by the real renderer into an
-// offscreen window: nothing of it over the game until its corner button has
+// offscreen window: nothing of it over the game until its hidden button has
 // been clicked ten times, then the panel over the whole screen on its first
 // page, the figures' buttons in a grid under their title; its other pages,
 // and the slider at its last step. Kept as PNGs under
@@ -39,7 +39,7 @@ class DebugMenuScreenshotTest : public testing::GameScreenshotTest {
   }
 };
 
-TEST_F(DebugMenuScreenshotTest, TenClicksOnTheCornerButtonShowTheFiguresPage) {
+TEST_F(DebugMenuScreenshotTest, TenClicksOnTheHiddenButtonShowTheFiguresPage) {
   StartGame();
   // The first button the list made: the template it copied lasts one frame.
   const auto firstFigureButton = []() -> DebugFigureButton* {
