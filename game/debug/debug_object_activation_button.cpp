@@ -21,7 +21,7 @@ void DebugObjectActivationButton::Init(engine::GameObject* entry) {
 }
 
 void DebugObjectActivationButton::OnClick() {
-  if (go != nullptr) go->SetActive(!go->activeSelf());
+  if (engine::GameObject* object = go.get()) object->SetActive(!object->activeSelf());
 }
 
 void DebugObjectActivationButton::SetLabel(const std::string& text) {

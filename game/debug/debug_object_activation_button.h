@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +15,7 @@ namespace game {
 
 class DebugObjectActivationButton : public engine::Behaviour {
  public:
-  engine::GameObject* go = nullptr;
+  engine::Ref<engine::GameObject> go;  // null once destroyed: the button does nothing then
 
   // Keeps the entry and writes its name on the button.
   void Init(engine::GameObject* entry);

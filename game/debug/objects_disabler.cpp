@@ -1,5 +1,7 @@
 #include "game/debug/objects_disabler.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -27,13 +29,15 @@ void ObjectsDisabler::Start() {
 }
 
 void ObjectsDisabler::Update() {
+  std::erase_if(gameObjects, [](const engine::Ref<engine::GameObject>& object) { return !object; });
   for (std::size_t i = 0; i < gameObjects.size(); ++i) {
     engine::Text& label = ButtonFor(i);
-    const engine::GameObject* object = gameObjects[i];
+    label.gameObject().transform().parent()->gameObject().SetActive(true);
     label.fontSize(FONT_SIZE);
-    label.text = (object != nullptr && object->activeSelf() ? "Disable " : "Enable ") +
-                 (object != nullptr ? object->name() : std::string());
+    label.text = (gameObjects[i]->activeSelf() ? "Disable " : "Enable ") + gameObjects[i]->name();
   }
+  for (std::size_t i = gameObjects.size(); i < labels_.size(); ++i)
+    labels_[i]->gameObject().transform().parent()->gameObject().SetActive(false);
 }
 
 engine::Text& ObjectsDisabler::ButtonFor(std::size_t index) {
@@ -49,7 +53,8 @@ engine::Text& ObjectsDisabler::ButtonFor(std::size_t index) {
   AddPicture(face, nullptr, kButtonColor);
   button.AddComponent<engine::Button>().onClick.Subscribe([self = engine::Ref<ObjectsDisabler>(this), index] {
     if (!self) return;
-    if (engine::GameObject* object = self->gameObjects[index]) object->SetActive(!object->activeSelf());
+    if (index >= self->gameObjects.size()) return;
+    if (engine::GameObject* object = self->gameObjects[index].get()) object->SetActive(!object->activeSelf());
   });
   engine::GameObject& label = CreateElement("Label", button.transform());
   StretchOverParent(label);

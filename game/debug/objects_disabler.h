@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class ObjectsDisabler : public engine::Behaviour {
   static constexpr int FONT_SIZE = 50;
 
   // ---- Set by the scene -------------------------------------------------------
-  std::vector<engine::GameObject*> gameObjects;
+  std::vector<engine::Ref<engine::GameObject>> gameObjects;  // one destroyed leaves the list
   std::vector<std::string> additionalNames;  // active objects of these names in its scene join the list at start
   // The first button, from the top left of this element, in canvas units (y down);
   // each next one stands one button height lower.
@@ -34,7 +35,7 @@ class ObjectsDisabler : public engine::Behaviour {
  private:
   engine::Text& ButtonFor(std::size_t index);
 
-  std::vector<engine::Text*> labels_;  // one button per object, made when first needed
+  std::vector<engine::Text*> labels_;  // one button per object, made when first needed, hidden when spare
 };
 
 }  // namespace game

@@ -138,7 +138,7 @@ TEST_F(DebugMenuSceneTest, EachListHasOneButtonPerEntryInOrder) {
   // The roots as the list started: the game's own, in their order.
   std::vector<engine::GameObject*> objects;
   for (const DebugObjectActivationButton* button : Buttons<DebugObjectActivationButton>("Objects"))
-    objects.push_back(button->go);
+    objects.push_back(button->go.get());
   const std::vector<engine::GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
   ASSERT_LE(objects.size(), roots.size());
   EXPECT_EQ(objects, std::vector<engine::GameObject*>(roots.begin(), roots.begin() + objects.size()));

@@ -149,5 +149,13 @@ TEST_F(ObjectsDisablerTest, AClickSwitchesItsObjectAndTheLabelFollows) {
   EXPECT_EQ(Labels().front(), "Disable Shown");
 }
 
+TEST_F(ObjectsDisablerTest, ADestroyedObjectLeavesTheListAndItsButton) {
+  engine::Destroy(*shown);
+  Step(2);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"Enable Hidden", "Disable Found"}));
+  ButtonAt(0).onClick.Raise();
+  EXPECT_TRUE(hidden->activeSelf()) << "the first button now switches the first object left";
+}
+
 }  // namespace
 }  // namespace game
