@@ -41,6 +41,8 @@ enum class KeyCode : std::uint8_t {
   Period,
   Slash,
   BackQuote,
+  KeypadPlus,
+  KeypadMinus,
   Count
 };
 

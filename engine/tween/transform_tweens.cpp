@@ -69,6 +69,15 @@ Tween Tweens::LocalEuler(Transform& transform, const Vector3& endDegrees, float 
                                         [t](Vector3 degrees) { t->localEulerAngles(degrees); }, endDegrees, duration));
 }
 
+Tween Tweens::PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato,
+                            float elasticity) {
+  Transform* const t = &transform;
+  auto driver = std::make_unique<PunchDriver<Vector3>>([t] { return t->localEulerAngles(); },
+                                                       [t](Vector3 degrees) { t->localEulerAngles(degrees); }, punch,
+                                                       vibrato, elasticity);
+  return BoundTo(transform, detail::CreateTweener(std::move(driver), duration));
+}
+
 Tween Tweens::Scale(Transform& transform, const Vector3& endValue, float duration) {
   Transform* const t = &transform;
   return BoundTo(transform, To<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); }, endValue,

@@ -5,7 +5,8 @@
 //   Position   Move, MoveX, MoveY, MoveZ (world), LocalMove
 //   Rotation   Rotate (world), LocalRotate: the short way round;
 //              LocalEuler: each Euler angle as a plain number, so 350 → 10
-//              runs down through 180, the long way, on purpose
+//              runs down through 180, the long way, on purpose;
+//              PunchRotation: the local Euler angles knocked and sprung back
 //   Scale      Scale (local, to a vector or uniformly), PunchScale
 //
 // UI shortcuts (anchors, alpha, slider values, image colours) sit in files
@@ -31,6 +32,9 @@ Tween Rotate(Transform& transform, const Quaternion& endValue, float duration);
 Tween LocalRotate(Transform& transform, const Quaternion& endValue, float duration);
 // Degrees, from localEulerAngles() at the start (each in [0, 360)).
 Tween LocalEuler(Transform& transform, const Vector3& endDegrees, float duration);
+// Knocks the local Euler angles by `punch` degrees and springs back to them.
+Tween PunchRotation(Transform& transform, const Vector3& punch, float duration, int vibrato = 10,
+                    float elasticity = 1.0f);
 
 Tween Scale(Transform& transform, const Vector3& endValue, float duration);
 Tween Scale(Transform& transform, float endValue, float duration);

@@ -19,6 +19,7 @@
 #include "game/hands/hands.h"
 #include "game/hands/hands_camera.h"
 #include "game/persistence/stats_manager.h"
+#include "game/scenes/debug_menu.h"
 #include "game/scenes/game_interface.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/game_services.h"
@@ -131,6 +132,9 @@ void BuildGameScene(GameSceneAssets& assets) {
   // Among the book's sliding menus, which keep the panel opened last on top;
   // after the skin manager, whose skins its lists show.
   BuildShopMenu(slidingMenus);
+  // Over everything, and after the managers whose figures, skins and
+  // backgrounds its lists show.
+  BuildDebugMenu(canvas.transform());
 }
 
 }  // namespace game::scenes

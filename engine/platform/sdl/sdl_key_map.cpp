@@ -44,6 +44,8 @@ KeyCode KeyCodeFromSdl(std::int32_t sdlKeySymbol) {
     case SDLK_PERIOD: return KeyCode::Period;
     case SDLK_SLASH: return KeyCode::Slash;
     case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
     default: return KeyCode::None;
   }
 }

@@ -184,10 +184,15 @@ TEST_F(SdlPlatformTest, KeysBecomeKeyCodesAndRepeatsAreDropped) {
   Push(Key(SDL_KEYDOWN, SDLK_a));
   Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
   Push(Key(SDL_KEYDOWN, SDLK_3));
+  Push(Key(SDL_KEYDOWN, SDLK_KP_PLUS));
+  Push(Key(SDL_KEYDOWN, SDLK_KP_MINUS));
   PumpAndStep();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha3));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::KeypadPlus));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::KeypadMinus));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Minus)) << "the keypad's keys are their own";
 
   Push(Key(SDL_KEYUP, SDLK_a));
   Push(Key(SDL_KEYDOWN, SDLK_a, 1));  // the system repeating a held key after its release was queued

@@ -130,6 +130,18 @@ TEST_F(TransformTweensTest, PunchScaleSpringsBackToItsStart) {
   EXPECT_EQ(hand().localScale(), Vector3(2.0f));
 }
 
+TEST_F(TransformTweensTest, PunchRotationSwingsTheEulerAnglesAndSpringsBack) {
+  hand().localEulerAngles(Vector3(0.0f, 0.0f, 30.0f));
+  Tweens::PunchRotation(hand(), Vector3(60.0f, 0.0f, 0.0f), 1.0f, 4).SetEase(Ease::Linear);
+  Advance(1.0f / 16.0f);  // the first swing's peak
+  EXPECT_NEAR(hand().localEulerAngles().x, 60.0f * (1.0f - 1.0f / 16.0f), 1e-3f);
+  EXPECT_NEAR(hand().localEulerAngles().z, 30.0f, 1e-3f) << "the other angles stay";
+  Advance(1.0f / 8.0f);  // swung back past the start
+  EXPECT_LT(hand().localEulerAngles().x, 0.0f);
+  Advance(1.0f);
+  EXPECT_NEAR(hand().localEulerAngles().x, 0.0f, 1e-4f);
+}
+
 TEST_F(TransformTweensTest, KillByTransformStopsItsShortcuts) {
   Transform& other = GameObject::Create("other").transform();
   Tweens::Move(hand(), {1.0f, 0.0f, 0.0f}, 1.0f);

@@ -1,0 +1,15 @@
+// DebugFigureList: the debug panel's list of every figure of the content, in
+// the game manager's order, one button each.
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace game {
+
+class DebugFigureList : public engine::Behaviour {
+ protected:
+  // Before the first frame, so the buttons are there when the panel opens.
+  void Start() override;
+};
+
+}  // namespace game
