@@ -12,6 +12,7 @@
 #include "engine/screen/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/game_manager.h"
 #include "game/services/orvell_sdk_manager.h"
 #include "game/services/sim/ad_creative.h"
 #include "game/services/sim/banner_strip.h"
@@ -34,7 +35,10 @@ class AdOverlaysScreenshotTest : public scenes::testing::GameScreenshotTest {
     GameScreenshotTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     StartGame();
-    // Into the game scene, its first figure on the wall, the splash faded out.
+    // Into the game scene, as long as the promotion plug-in takes to answer
+    // from its thread on a busy machine; then its first figure on the wall
+    // and the splash faded out.
+    for (int frame = 0; frame < 600 && GameManager::instance() == nullptr; ++frame) Step();
     StepSeconds(1.2 + orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DURATION);
   }
 };
