@@ -50,8 +50,6 @@ constexpr int kEntryFontSize = 20;
 // gauge, where nothing lies (the audience's people stand in the bottom
 // corners, and each of them takes taps).
 constexpr Vector2 kDebugButtonSize{96.0f, kGaugeTop};
-// The pages stand above the ad banner's strip along the bottom of the screen.
-constexpr float kBannerClearance = 80.0f;
 // ---- The tools page ----------------------------------------------------------------------
 constexpr Vector2 kDisablerButton{508.0f, 66.0f};
 constexpr Vector2 kSliderSize{360.0f, 30.0f};

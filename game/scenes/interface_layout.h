@@ -25,6 +25,11 @@ inline constexpr float kDotHighlightSize = 28.0f;
 // Where the top bar ends, from the top: the dots' lowest edge.
 inline constexpr float kTopBarBottom = kDotsTop + kDotHighlightSize;
 
+// ---- The bottom ------------------------------------------------------------------
+// The ad network's banner strip along the bottom of the screen: panels over
+// the whole screen keep their controls above it, so the banner never hides one.
+inline constexpr float kBannerClearance = 80.0f;
+
 // ---- Look -------------------------------------------------------------------------
 // The coin's own gold, deepened: its face and star blend through the very
 // gold of a circle otherwise, and a coin must never pass for a circle.

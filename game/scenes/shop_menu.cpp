@@ -63,9 +63,8 @@ constexpr float kTabCorner = 14.0f;
 constexpr int kTabFontSize = 28;
 constexpr float kSeparatorHeight = 4.0f;
 // The pages begin where the tabs end, and stand above the ad banner's strip
-// along the bottom of the screen, so that the banner never hides a button.
+// (kBannerClearance), so that the banner never hides a button.
 constexpr float kPagesTop = kTitleHeight + kTabSize.y;
-constexpr float kBannerClearance = 80.0f;
 constexpr float kPageInset = 10.0f;
 constexpr float kPageCorner = 18.0f;
 

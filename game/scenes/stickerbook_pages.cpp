@@ -40,10 +40,8 @@ using engine::Vector2;
 // ============================================================================
 
 // ---- The page: a card inset in the area, its header, stickers and footer ---------------
-// The ad banner's strip along the bottom of the screen, which the book's
-// panel reaches down to: the pages stand above it, so that the banner never
-// hides the play button.
-constexpr float kBannerClearance = 80.0f;
+// The pages stand above the ad banner's strip (kBannerClearance), which the
+// book's panel reaches down to, so that the banner never hides the play button.
 constexpr float kPageInset = 10.0f;
 constexpr float kCardPadding = 18.0f;
 constexpr float kIconSize = 64.0f;
