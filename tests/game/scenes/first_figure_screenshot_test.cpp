@@ -136,7 +136,7 @@ TEST_F(FirstFigureScreenshotTest, TheWallTheHandsTheirShadowTheTargetAndThenTheC
   // once; the circles follow a second later. The splash screen is still
   // fading out over the game by then: the pictures judge the game beneath
   // it, so the splash is put away first.
-  for (int frame = 0; frame < 120 && GameManager::instance() == nullptr; ++frame) Step();
+  for (int frame = 0; frame < 600 && GameManager::instance() == nullptr; ++frame) Step();
   GameManager* manager = GameManager::instance();
   ASSERT_NE(manager, nullptr);
   StepSeconds(0.2);

@@ -40,7 +40,7 @@ class WallBackgroundScreenshotTest : public testing::GameScreenshotTest,
     engine::StoredSettings::SetInt(std::string(ABTestManager::PREFS_KEY_PREFIX) + WallBackground::AB_TEST_BACKGROUNDS_KEY,
                                    GetParam().variant);
     StartGame();
-    for (int frame = 0; frame < 120 && GameManager::instance() == nullptr; ++frame) Step();
+    for (int frame = 0; frame < 600 && GameManager::instance() == nullptr; ++frame) Step();
     StepSeconds(0.2);
     if (SplashScreen* splash = engine::FindObjectOfType<SplashScreen>()) splash->gameObject().SetActive(false);
   }

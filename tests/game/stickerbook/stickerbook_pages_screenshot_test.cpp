@@ -41,6 +41,9 @@ class StickerbookPagesScreenshotTest : public scenes::testing::GameScreenshotTes
     engine::StoredSettings::SetInt("StickerLevel_bird", 2);
     engine::StoredSettings::SetInt("StickerLevel_dog", 1);
     StartGame();
+    // The promotion plug-in lets the game in once it has answered from its
+    // thread; ten seconds of frames leave it time on a busy machine.
+    for (int frame = 0; frame < 600 && Stickerbook::instance() == nullptr; ++frame) Step();
     StepSeconds(1.2 + orvell::OrvellSDKManager::SPLASHSCREN_FADE_OUT_DURATION);
     ASSERT_NE(Stickerbook::instance(), nullptr);
     Stickerbook::instance()->displayPlayPackButtons = true;
