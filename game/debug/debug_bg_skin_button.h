@@ -3,9 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "engine/core/behaviour.h"
+#include "game/debug/debug_entry_button.h"
 
 namespace engine {
 class Sprite;
@@ -13,19 +12,13 @@ class Sprite;
 
 namespace game {
 
-class DebugBGSkinButton : public engine::Behaviour {
+class DebugBGSkinButton : public DebugEntryButton {
  public:
   std::shared_ptr<const engine::Sprite> skin;
 
   // Keeps the entry and writes its name on the button.
   void Init(const std::shared_ptr<const engine::Sprite>& entry);
-  void OnClick();
-
- protected:
-  void Awake() override;
-
- private:
-  void SetLabel(const std::string& text);
+  void OnClick() override;
 };
 
 }  // namespace game

@@ -1,27 +1,19 @@
 // DebugFigureButton: a button of the debug panel that plays one figure at once.
 #pragma once
 
-#include <string>
-
-#include "engine/core/behaviour.h"
+#include "game/debug/debug_entry_button.h"
 
 namespace game {
 
 class ShadowFigure;
 
-class DebugFigureButton : public engine::Behaviour {
+class DebugFigureButton : public DebugEntryButton {
  public:
   ShadowFigure* figure = nullptr;
 
   // Keeps the entry and writes its name on the button.
   void Init(ShadowFigure* entry);
-  void OnClick();
-
- protected:
-  void Awake() override;
-
- private:
-  void SetLabel(const std::string& text);
+  void OnClick() override;
 };
 
 }  // namespace game

@@ -2,27 +2,19 @@
 // the hands, stored as the player's choice, locked or not.
 #pragma once
 
-#include <string>
-
-#include "engine/core/behaviour.h"
+#include "game/debug/debug_entry_button.h"
 
 namespace game {
 
 class Skin;
 
-class DebugHandSkinButton : public engine::Behaviour {
+class DebugHandSkinButton : public DebugEntryButton {
  public:
   Skin* skin = nullptr;
 
   // Keeps the entry and writes its name on the button.
   void Init(Skin* entry);
-  void OnClick();
-
- protected:
-  void Awake() override;
-
- private:
-  void SetLabel(const std::string& text);
+  void OnClick() override;
 };
 
 }  // namespace game

@@ -2,10 +2,8 @@
 // scene object on and off.
 #pragma once
 
-#include <string>
-
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/debug/debug_entry_button.h"
 
 namespace engine {
 class GameObject;
@@ -13,19 +11,13 @@ class GameObject;
 
 namespace game {
 
-class DebugObjectActivationButton : public engine::Behaviour {
+class DebugObjectActivationButton : public DebugEntryButton {
  public:
   engine::Ref<engine::GameObject> go;  // null once destroyed: the button does nothing then
 
   // Keeps the entry and writes its name on the button.
   void Init(engine::GameObject* entry);
-  void OnClick();
-
- protected:
-  void Awake() override;
-
- private:
-  void SetLabel(const std::string& text);
+  void OnClick() override;
 };
 
 }  // namespace game
