@@ -1,0 +1,55 @@
+#include "app/tools/content_report/order_of_play.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "game/content/shadow_animal.h"
+#include "game/content/shadow_pack.h"
+
+namespace tools {
+
+namespace {
+
+// As the selection offers them before any star is earned.
+std::vector<PlayedFigure> InSelectionOrder(const game::ContentLibrary& content) {
+  std::vector<game::ShadowPack*> packs = content.packs();
+  std::stable_sort(packs.begin(), packs.end(), [](const game::ShadowPack* a, const game::ShadowPack* b) {
+    return a->starsToUnlock < b->starsToUnlock;
+  });
+  std::vector<PlayedFigure> figures;
+  for (const game::ShadowPack* pack : packs)
+    for (const game::ShadowAnimal* subject : pack->animals)
+      for (const game::ShadowFigure* figure : subject->figures) figures.push_back({figure, pack, std::nullopt});
+  return figures;
+}
+
+}  // namespace
+
+std::vector<PlayedFigure> OrderOfPlay(const game::ContentLibrary& content,
+                                      const std::vector<game::scenes::AutoplayBot::FigureResult>& results,
+                                      const std::string& resultsFile, std::vector<engine::DataError>& errors) {
+  std::vector<PlayedFigure> unplayed = InSelectionOrder(content);
+  std::vector<PlayedFigure> order;
+  std::set<std::string> played;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const auto& result = results[i];
+    if (!played.insert(result.figure).second) continue;  // played again: its place is its first play
+    const auto figure = std::find_if(unplayed.begin(), unplayed.end(),
+                                     [&](const PlayedFigure& f) { return f.figure->name() == result.figure; });
+    if (figure == unplayed.end()) {
+      errors.push_back(engine::DataError{
+          resultsFile, fmt::format("line {0}", i + 1),
+          fmt::format("expected a figure of the content, found \"{0}\": the results are of other content",
+                      result.figure)});
+      continue;
+    }
+    order.push_back({figure->figure, figure->pack, result});
+    unplayed.erase(figure);
+  }
+  order.insert(order.end(), unplayed.begin(), unplayed.end());
+  return order;
+}
+
+}  // namespace tools

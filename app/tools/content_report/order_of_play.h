@@ -1,0 +1,33 @@
+// The figures in the order the game plays them. The game's selection
+// (GameManager::PickFigure) decides from the stars earned so far, and the
+// bot plays as a player does, so its run is the order: each figure at the
+// first time the bot played it. Figures the run never reached (it ends at a
+// figure the bot cannot solve) follow in the order the selection offers
+// them: packs by the stars that unlock them, subjects and figures as listed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/data_error.h"
+#include "game/content/content_library.h"
+#include "game/scenes/autoplay_bot.h"
+
+namespace tools {
+
+struct PlayedFigure {
+  const game::ShadowFigure* figure = nullptr;
+  const game::ShadowPack* pack = nullptr;
+  // The bot's first play of it; none when the run never reached it.
+  std::optional<game::scenes::AutoplayBot::FigureResult> result;
+};
+
+// Every figure of `content` once. A result naming a figure the content does
+// not have is a problem in `errors`, under `resultsFile`: the results are
+// from other content.
+std::vector<PlayedFigure> OrderOfPlay(const game::ContentLibrary& content,
+                                      const std::vector<game::scenes::AutoplayBot::FigureResult>& results,
+                                      const std::string& resultsFile, std::vector<engine::DataError>& errors);
+
+}  // namespace tools
