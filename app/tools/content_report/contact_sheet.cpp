@@ -49,8 +49,15 @@ float CoverageUnder(const Silhouette& silhouette, int x, int y, float scale) {
 }
 
 std::string DetailLine(const ReportRow& row) {
-  return fmt::format("{0} · {1} finger{2} · {3:.0f} px · {4}", row.pack, row.travel.size(),
-                     row.travel.size() == 1 ? "" : "s", TotalTravel(row.travel), BotOutcome(row));
+  return fmt::format("{0} · {1} finger{2} · {3:.0f} px", row.pack, row.travel.size(),
+                     row.travel.size() == 1 ? "" : "s", TotalTravel(row.travel));
+}
+
+// The bot's time, short enough for the cell: the table gives the rate.
+std::string ShortOutcome(const ReportRow& row) {
+  if (!row.result) return "not played";
+  if (!row.result->solved) return "not solved";
+  return fmt::format("{0:.1f} s", row.result->seconds);
 }
 
 }  // namespace
@@ -106,11 +113,13 @@ void ContactSheet::PaintCell(engine::Texture2D& sheet, const Layout& layout, con
   const float textLeft = static_cast<float>(left + kPadding);
   const float textWidth = static_cast<float>(layout.cellWidth - 2 * kPadding);
   const float labelTop = static_cast<float>(top - kStripHeight - 4);
-  text_.Write(sheet, fmt::format("{0}  {1}", row.number, row.figure), engine::Rect{textLeft, 0.0f, textWidth, labelTop},
-              kNameSize, kInk);
+  const engine::Rect nameLine{textLeft, 0.0f, textWidth, labelTop};
+  text_.Write(sheet, fmt::format("{0}  {1}", row.number, row.figure), nameLine, kNameSize, kInk);
   const bool solved = row.result && row.result->solved;
+  text_.Write(sheet, ShortOutcome(row), engine::Rect{textLeft, 0.0f, textWidth, labelTop - 2.0f}, kLineSize,
+              solved ? kQuietInk : kAlarm, engine::TextStyle::Horizontal::Right);
   text_.Write(sheet, DetailLine(row), engine::Rect{textLeft, 0.0f, textWidth, labelTop - 20.0f}, kLineSize,
-              solved ? kQuietInk : kAlarm);
+              kQuietInk);
 
   const int panelBottom = top - layout.cellHeight + kPadding;
   const int targetLeft = left + kPadding;

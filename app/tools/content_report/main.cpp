@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto results = app::ReadAutoplayResults(options.results, errors);
+  if (!errors.empty()) return Fail(errors);
   const std::vector<tools::PlayedFigure> order = tools::OrderOfPlay(content, results, options.results.string(), errors);
   if (!errors.empty()) return Fail(errors);
 
@@ -159,8 +160,12 @@ int main(int argc, char** argv) {
       !WriteText(options.out / "content_report.csv", tools::CsvReport(figures.rows)))
     return 1;
   int unsolved = 0;
-  for (const tools::ReportRow& row : figures.rows) unsolved += row.result && row.result->solved ? 0 : 1;
-  fmt::print("kagee_content_report: {0} figures, {1} not solved by the bot, reported in {2}\n", figures.rows.size(),
-             unsolved, options.out.string());
+  int unplayed = 0;
+  for (const tools::ReportRow& row : figures.rows) {
+    unsolved += row.result && !row.result->solved ? 1 : 0;
+    unplayed += row.result ? 0 : 1;
+  }
+  fmt::print("kagee_content_report: {0} figures ({1} not solved by the bot, {2} not played), reported in {3}\n",
+             figures.rows.size(), unsolved, unplayed, options.out.string());
   return 0;
 }

@@ -12,16 +12,20 @@ namespace tools {
 
 namespace {
 
-// As the selection offers them before any star is earned.
+// As the selection offers them, round by round: every subject's first
+// figure, then every subject's second, and so on.
 std::vector<PlayedFigure> InSelectionOrder(const game::ContentLibrary& content) {
   std::vector<game::ShadowPack*> packs = content.packs();
   std::stable_sort(packs.begin(), packs.end(), [](const game::ShadowPack* a, const game::ShadowPack* b) {
     return a->starsToUnlock < b->starsToUnlock;
   });
+  std::size_t rounds = 0;
+  for (const game::ShadowAnimal* subject : content.animals()) rounds = std::max(rounds, subject->figures.size());
   std::vector<PlayedFigure> figures;
-  for (const game::ShadowPack* pack : packs)
-    for (const game::ShadowAnimal* subject : pack->animals)
-      for (const game::ShadowFigure* figure : subject->figures) figures.push_back({figure, pack, std::nullopt});
+  for (std::size_t round = 0; round < rounds; ++round)
+    for (const game::ShadowPack* pack : packs)
+      for (const game::ShadowAnimal* subject : pack->animals)
+        if (round < subject->figures.size()) figures.push_back({subject->figures[round], pack, std::nullopt});
   return figures;
 }
 

@@ -2,8 +2,10 @@
 // (GameManager::PickFigure) decides from the stars earned so far, and the
 // bot plays as a player does, so its run is the order: each figure at the
 // first time the bot played it. Figures the run never reached (it ends at a
-// figure the bot cannot solve) follow in the order the selection offers
-// them: packs by the stars that unlock them, subjects and figures as listed.
+// figure the bot cannot solve) follow as the selection would offer them,
+// round by round (every subject's first figure, then every one's second...),
+// in each round the packs by the stars that unlock them and their subjects
+// as listed.
 #pragma once
 
 #include <optional>

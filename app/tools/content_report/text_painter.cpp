@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/text_layout.h"
 
 namespace tools {
 
@@ -16,8 +15,9 @@ constexpr int kSamples = 4;
 }  // namespace
 
 void TextPainter::Write(engine::Texture2D& picture, std::string_view text, const engine::Rect& area, float fontSize,
-                        const engine::Color& color) const {
+                        const engine::Color& color, engine::TextStyle::Horizontal alignment) const {
   engine::TextStyle style;
+  style.horizontal = alignment;
   style.fontSize = fontSize;
   style.wrap = false;
   for (const engine::PlacedGlyph& glyph : engine::LayoutText(font_, text, area, style)) {

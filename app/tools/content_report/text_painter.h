@@ -10,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/render/font_atlas.h"
+#include "engine/render/text_layout.h"
 
 namespace tools {
 
@@ -17,10 +18,12 @@ class TextPainter {
  public:
   explicit TextPainter(const engine::FontAtlas& font) : font_(font) {}
 
-  // One line from the top left of `area` (pixels from the picture's bottom
-  // left), `fontSize` pixels high, blended over what is there.
+  // One line at the top of `area` (pixels from the picture's bottom left),
+  // from its left edge or up to its right one, `fontSize` pixels high,
+  // blended over what is there.
   void Write(engine::Texture2D& picture, std::string_view text, const engine::Rect& area, float fontSize,
-             const engine::Color& color) const;
+             const engine::Color& color,
+             engine::TextStyle::Horizontal alignment = engine::TextStyle::Horizontal::Left) const;
 
  private:
   // The glyph's coverage of the picture's pixel (x, y) under its quad.
