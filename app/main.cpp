@@ -26,9 +26,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -241,7 +243,7 @@ constexpr int kFiguresShownWithoutDisplay = 3;
 std::optional<std::ofstream> OpenAutoplayResults(const fs::path& file) {
   std::ofstream out(file, std::ios::trunc);
   if (!out) {
-    std::fprintf(stderr, "Cannot write the autoplay results to %s\n", file.string().c_str());
+    std::fprintf(stderr, "Cannot write the autoplay results to %s: %s\n", file.string().c_str(), std::strerror(errno));
     return std::nullopt;
   }
   return out;

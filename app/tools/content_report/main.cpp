@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   }
   const auto results = app::ReadAutoplayResults(options.results, errors);
   if (!errors.empty()) return Fail(errors);
-  const std::vector<tools::PlayedFigure> order = tools::OrderOfPlay(content, results, options.results.string(), errors);
+  const std::vector<tools::PlayedFigure> order = tools::OrderOfPlay(content.packs(), results, options.results.string(), errors);
   if (!errors.empty()) return Fail(errors);
 
   std::string error;

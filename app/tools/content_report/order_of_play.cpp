@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/content/shadow_animal.h"
+#include "game/content/shadow_figure.h"
 #include "game/content/shadow_pack.h"
 
 namespace tools {
@@ -14,13 +15,13 @@ namespace {
 
 // As the selection offers them, round by round: every subject's first
 // figure, then every subject's second, and so on.
-std::vector<PlayedFigure> InSelectionOrder(const game::ContentLibrary& content) {
-  std::vector<game::ShadowPack*> packs = content.packs();
+std::vector<PlayedFigure> InSelectionOrder(std::vector<game::ShadowPack*> packs) {
   std::stable_sort(packs.begin(), packs.end(), [](const game::ShadowPack* a, const game::ShadowPack* b) {
     return a->starsToUnlock < b->starsToUnlock;
   });
   std::size_t rounds = 0;
-  for (const game::ShadowAnimal* subject : content.animals()) rounds = std::max(rounds, subject->figures.size());
+  for (const game::ShadowPack* pack : packs)
+    for (const game::ShadowAnimal* subject : pack->animals) rounds = std::max(rounds, subject->figures.size());
   std::vector<PlayedFigure> figures;
   for (std::size_t round = 0; round < rounds; ++round)
     for (const game::ShadowPack* pack : packs)
@@ -31,10 +32,10 @@ std::vector<PlayedFigure> InSelectionOrder(const game::ContentLibrary& content) 
 
 }  // namespace
 
-std::vector<PlayedFigure> OrderOfPlay(const game::ContentLibrary& content,
+std::vector<PlayedFigure> OrderOfPlay(const std::vector<game::ShadowPack*>& packs,
                                       const std::vector<game::scenes::AutoplayBot::FigureResult>& results,
                                       const std::string& resultsFile, std::vector<engine::DataError>& errors) {
-  std::vector<PlayedFigure> unplayed = InSelectionOrder(content);
+  std::vector<PlayedFigure> unplayed = InSelectionOrder(packs);
   std::vector<PlayedFigure> order;
   std::set<std::string> played;
   for (std::size_t i = 0; i < results.size(); ++i) {

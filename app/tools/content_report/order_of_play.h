@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/data/data_error.h"
-#include "game/content/content_library.h"
+#include "game/content/shadow_pack.h"
 #include "game/scenes/autoplay_bot.h"
 
 namespace tools {
@@ -25,10 +25,10 @@ struct PlayedFigure {
   std::optional<game::scenes::AutoplayBot::FigureResult> result;
 };
 
-// Every figure of `content` once. A result naming a figure the content does
+// Every figure of `packs` (the content's) once. A result naming a figure the content does
 // not have is a problem in `errors`, under `resultsFile`: the results are
 // from other content.
-std::vector<PlayedFigure> OrderOfPlay(const game::ContentLibrary& content,
+std::vector<PlayedFigure> OrderOfPlay(const std::vector<game::ShadowPack*>& packs,
                                       const std::vector<game::scenes::AutoplayBot::FigureResult>& results,
                                       const std::string& resultsFile, std::vector<engine::DataError>& errors);
 
