@@ -311,6 +311,11 @@ int main(int argc, char** argv) {
     std::fputs(error.c_str(), stderr);
     return 1;
   }
+  std::optional<std::ofstream> results;
+  if (!options->autoplayResults.empty()) {
+    results = OpenAutoplayResults(options->autoplayResults);
+    if (!results) return 1;
+  }
   OpenPlayerData(*options);
   const std::unique_ptr<game::scenes::GameSceneAssets> assets =
       game::scenes::GameSceneAssets::Load({folders->scenes, folders->content, folders->animations, folders->sounds}, error);
@@ -353,14 +358,6 @@ int main(int argc, char** argv) {
 
   if (options->noAds) assets->services.ads.enabled = false;
   const bool autoplay = autoplayFigures > 0;
-  std::optional<std::ofstream> results;
-  if (!options->autoplayResults.empty()) {
-    results = OpenAutoplayResults(options->autoplayResults);
-    if (!results) {
-      engine::StoredSettings::Close();
-      return 1;
-    }
-  }
   game::scenes::AutoplayOverlayAnswerer* answerer =
       autoplay ? &game::scenes::AutoplayOverlayAnswerer::Create() : nullptr;
   game::scenes::RegisterScenes(
