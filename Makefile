@@ -58,7 +58,7 @@ CONTENT_REPORT_DIR := build/release/content-report
 content-report: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target kagee kagee_content_report
-	@mkdir -p $(CONTENT_REPORT_DIR)
+	@mkdir -p $(CONTENT_REPORT_DIR) && rm -f $(CONTENT_REPORT_DIR)/autoplay.tsv
 	@figures=$$(find build/release/assets/content/figures -name '*.json' | wc -l); \
 	player=$$(mktemp -d); \
 	echo "The bot plays the $$figures figures"; \
