@@ -1,7 +1,7 @@
 # The two commands of the README (play, test) and their companions.
 # Each one installs what is missing, builds, then runs.
 
-.PHONY: play test test-asan test-tsan build-clang fuzz bench deps
+.PHONY: play test test-asan test-tsan build-clang fuzz bench content-report deps
 
 # Tests run as many at a time as the machine has cores.
 TEST_JOBS ?= $(shell nproc)
@@ -49,3 +49,23 @@ bench: deps
 	@cmake --build --preset release
 	./build/release/bench/kagee_bench --benchmark_enable_random_interleaving=true
 	bench/measure-app build/release/app/kagee
+
+# The content's difficulty curve, in build/release/content-report: the bot
+# plays every baked figure in a fresh player's game (its results in
+# autoplay.tsv), then kagee_content_report draws the contact sheet and writes
+# the table. A figure the bot cannot solve ends its run; the report says so.
+CONTENT_REPORT_DIR := build/release/content-report
+content-report: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target kagee kagee_content_report
+	@mkdir -p $(CONTENT_REPORT_DIR) && rm -f $(CONTENT_REPORT_DIR)/autoplay.tsv
+	@figures=$$(find build/release/assets/content/figures -name '*.json' | wc -l); \
+	player=$$(mktemp -d); \
+	echo "The bot plays the $$figures figures"; \
+	./build/release/app/kagee --headless --autoplay $$figures --no-ads --data-dir $$player \
+	  --autoplay-results $(CONTENT_REPORT_DIR)/autoplay.tsv > $(CONTENT_REPORT_DIR)/autoplay.txt 2>&1 \
+	  || echo "The bot did not solve every figure (its run: $(CONTENT_REPORT_DIR)/autoplay.txt)"; \
+	rm -rf $$player
+	./build/release/app/tools/kagee_content_report --content build/release/assets/content \
+	  --shadow-setup assets/scenes/shadow.json --autoplay-results $(CONTENT_REPORT_DIR)/autoplay.tsv \
+	  --font assets/fonts/DejaVuSans-Bold.ttf --out $(CONTENT_REPORT_DIR)

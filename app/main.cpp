@@ -7,6 +7,8 @@
 //                                            (with --autoplay N, a moment of the bot's play)
 //   kagee --autoplay N [--headless]          a bot plays N figures through touches and
 //                                            prints one line per figure and a summary
+//         [--autoplay-results FILE]          and writes one tab-separated line per figure
+//                                            it played to FILE (app/autoplay_results.h)
 //   kagee --no-ads                           plays without ads: the ad network never fills
 //
 // On a machine with no display the window cannot open: the game says so and
@@ -24,10 +26,13 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +40,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/autoplay_results.h"
 #include "app/game_frame.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/scene_manager.h"
@@ -75,6 +81,7 @@ struct Options {
   fs::path screenshot;
   double screenshotAt = 0.0;
   int autoplayFigures = 0;  // 0: a player plays
+  fs::path autoplayResults;  // empty: the bot's figures are only printed
   bool noAds = false;
 };
 
@@ -91,9 +98,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitStatus) {
       app.add_option("--screenshot", options.screenshot, "Save the frame shown at --at seconds as a PNG, then exit");
   CLI::Option* at = app.add_option("--at", options.screenshotAt, "The game time of the screenshot, in seconds")
                         ->check(CLI::NonNegativeNumber);
-  app.add_option("--autoplay", options.autoplayFigures,
-                 "A bot plays this many figures through touches, then the game exits")
-      ->check(CLI::PositiveNumber);
+  CLI::Option* autoplay = app.add_option("--autoplay", options.autoplayFigures,
+                                         "A bot plays this many figures through touches, then the game exits")
+                              ->check(CLI::PositiveNumber);
+  app.add_option("--autoplay-results", options.autoplayResults,
+                 "Write one tab-separated line per figure the bot played to this file")
+      ->needs(autoplay);
   app.add_flag("--no-ads", options.noAds, "Play without ads (the ad network never fills)");
   screenshot->needs(at)->excludes(headless);
   at->needs(screenshot);
@@ -228,6 +238,17 @@ constexpr const char* kStoredCoinsKey = "currency";
 // What the bot plays when the player asked for a window and none could open.
 constexpr int kFiguresShownWithoutDisplay = 3;
 
+// The results file, opened (and emptied) before the run so that a path that
+// cannot be written ends the program before the bot plays for nothing.
+std::optional<std::ofstream> OpenAutoplayResults(const fs::path& file) {
+  std::ofstream out(file, std::ios::trunc);
+  if (!out) {
+    std::fprintf(stderr, "Cannot write the autoplay results to %s: %s\n", file.string().c_str(), std::strerror(errno));
+    return std::nullopt;
+  }
+  return out;
+}
+
 void PrintFigure(const game::scenes::AutoplayBot::FigureResult& r) {
   std::printf("level %d  %-10s %-12s rate %.3f  %5.1f s  %d coins%s\n", r.level, r.subject.c_str(), r.figure.c_str(),
               static_cast<double>(r.rate), r.seconds, r.coins, r.solved ? "" : "  (not solved)");
@@ -290,6 +311,11 @@ int main(int argc, char** argv) {
     std::fputs(error.c_str(), stderr);
     return 1;
   }
+  std::optional<std::ofstream> results;
+  if (!options->autoplayResults.empty()) {
+    results = OpenAutoplayResults(options->autoplayResults);
+    if (!results) return 1;
+  }
   OpenPlayerData(*options);
   const std::unique_ptr<game::scenes::GameSceneAssets> assets =
       game::scenes::GameSceneAssets::Load({folders->scenes, folders->content, folders->animations, folders->sounds}, error);
@@ -338,7 +364,13 @@ int main(int argc, char** argv) {
       *assets,
       [&] {
         if (!autoplay) return;
-        game::scenes::AutoplayBot::Create(autoplayFigures).OnFigurePlayed.Subscribe(&PrintFigure);
+        game::scenes::AutoplayBot& bot = game::scenes::AutoplayBot::Create(autoplayFigures);
+        bot.OnFigurePlayed.Subscribe(&PrintFigure);
+        // Flushed figure by figure: a run that breaks off keeps what was played.
+        if (results)
+          bot.OnFigurePlayed.Subscribe([&results](const game::scenes::AutoplayBot::FigureResult& r) {
+            *results << app::AutoplayResultLine(r) << std::flush;
+          });
       },
       assets->services.promotion);
   engine::SceneManager::LoadScene(game::scenes::kStartScene);
