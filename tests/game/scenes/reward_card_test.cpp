@@ -52,7 +52,8 @@ TEST_F(RewardCardTest, TheCardShowsTheNewStarAndTheBarFillsToTheNextPackAndLight
     if (marker != bar.packTemplate) markers.push_back(marker);
   ASSERT_EQ(markers.size(), GameManager::instance()->packs.size()) << "one marker per pack";
   ASSERT_TRUE(StepHearingUntil([&] { return markers[1]->validated; })) << "the second pack's marker never lit";
-  EXPECT_FLOAT_EQ(bar.GetValue(), 1.0f);
+  EXPECT_FLOAT_EQ(bar.GetValue(), 1.0f / static_cast<float>(markers.size() - 1))
+      << "the bar stands at the second pack's marker, the first of the road's steps";
 
   ASSERT_TRUE(StepHearingUntil([&] { return !card.activeInHierarchy(); })) << "the card stayed after the claim";
   for (const engine::log::Line& line : log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.message;

@@ -63,14 +63,14 @@ class StickerbookPagesScreenshotTest : public scenes::testing::GameScreenshotTes
 
 TEST_F(StickerbookPagesScreenshotTest, TheOpenPageTheLockedPageAndTheGoldPageShowTheirColours) {
   SCOPED_TRACE("the pictures are in " + kScreenshotArtifacts.string());
-  ASSERT_EQ(scroll->pageCount(), 2);
+  ASSERT_EQ(scroll->pageCount(), static_cast<int>(assets->content.packs().size())) << "one page per pack";
   const engine::Texture2D open = Shoot("stickerbook_page_open");
   EXPECT_GT(Share(open, StickerbookPack::BG_COLOR_UNLOCKED), 0.2f) << "the first pack's page is open";
   EXPECT_LT(Share(open, StickerbookPack::BG_COLOR_LOCKED), 0.01f) << "the locked page stays out of sight";
 
   TurnTo(1);
   const engine::Texture2D locked = Shoot("stickerbook_page_locked");
-  EXPECT_GT(Share(locked, StickerbookPack::BG_COLOR_LOCKED), 0.2f) << "the second pack needs four stars";
+  EXPECT_GT(Share(locked, StickerbookPack::BG_COLOR_LOCKED), 0.2f) << "the second pack needs ten stars";
   EXPECT_LT(Share(locked, StickerbookPack::BG_COLOR_UNLOCKED), 0.01f);
 
   Stickerbook& book = *Stickerbook::instance();
