@@ -20,7 +20,7 @@ struct GeneratedSound {
 
 // "button", "StickerPop", "CoinStep", "CoinExplosion", "LotteryTick", "Whoosh", "Cheer".
 std::vector<GeneratedSound> MakeEffectSounds();
-// "Subject_<name>" for bird, dog, rabbit, swan, snail, deer, crab and wolf.
+// "Subject_<name>" for every subject of the content, pack by pack.
 std::vector<GeneratedSound> MakeSubjectSounds();
 // "MusicIntro", then "MusicLoop": played one after the other, and the loop
 // over and over, they sound as one unbroken piece.

@@ -41,11 +41,19 @@ constexpr int kTitleFontSize = 34;
 constexpr int kHintFontSize = 18;
 constexpr float kSectionHeight = 56.0f;
 constexpr int kSectionFontSize = 30;
-constexpr int kColumns = 3;
-constexpr int kWideColumns = 2;  // for the objects' longer names
-constexpr Vector2 kCellSize{164.0f, 46.0f};
-constexpr Vector2 kCellGap{8.0f, 8.0f};
-constexpr int kEntryFontSize = 20;
+// How a list page lays out its buttons: the grid spans the width of three
+// default cells whatever its number of columns.
+struct ListCells {
+  int columns = 3;
+  float height = 46.0f;
+  int fontSize = 20;
+};
+constexpr ListCells kListCells{};
+constexpr ListCells kObjectCells{2, 46.0f, 20};  // for the objects' longer names
+// Every figure of the game on one page: sixty and more in small cells.
+constexpr ListCells kFigureCells{4, 34.0f, 17};
+constexpr float kGridWidth = 3 * 164.0f + 2 * 8.0f;
+constexpr Vector2 kCellGap{8.0f, 6.0f};
 // The button that opens the panel: a strip at the top centre, above the
 // gauge, where nothing lies (the audience's people stand in the bottom
 // corners, and each of them takes taps).
@@ -68,14 +76,14 @@ constexpr Color kThumbsWaiting{1.0f, 1.0f, 1.0f, 0.25f};
 
 // A button with its label, the look every list copies.
 template <typename EntryButton>
-void BuildTemplateButton(engine::Transform& list) {
+void BuildTemplateButton(engine::Transform& list, int fontSize) {
   GameObject& object = CreateElement("Template", list);
   AddPicture(object, nullptr, kEntry).raycastTarget = true;
   object.AddComponent<engine::Button>();
   object.AddComponent<EntryButton>();
   GameObject& label = CreateElement("Label", object.transform());
   StretchOverParent(label);
-  AddLabel(label, "", kEntryFontSize, engine::TextAnchor::MiddleCenter, Color::white);
+  AddLabel(label, "", fontSize, engine::TextAnchor::MiddleCenter, Color::white);
 }
 
 // A page of the strip with its section title; returns the area under the title.
@@ -93,15 +101,15 @@ engine::Transform& BuildPage(const std::string& title, engine::Transform& strip)
 
 // A page holding one list: a grid of its entry buttons, copied from a template.
 template <typename List, typename EntryButton>
-void BuildListPage(const std::string& title, engine::Transform& strip, int columns = kColumns) {
+void BuildListPage(const std::string& title, engine::Transform& strip, const ListCells& cells = kListCells) {
   GameObject& object = CreateElement("List", BuildPage(title, strip));
   StretchOverParent(object);
   engine::GridLayoutGroup& grid = object.AddComponent<engine::GridLayoutGroup>();
-  const float width = (kColumns * kCellSize.x + (kColumns - 1) * kCellGap.x - (columns - 1) * kCellGap.x) / columns;
-  grid.cellSize = Vector2(width, kCellSize.y);
+  const float width = (kGridWidth - (cells.columns - 1) * kCellGap.x) / cells.columns;
+  grid.cellSize = Vector2(width, cells.height);
   grid.spacing = kCellGap;
-  grid.columns(columns);
-  BuildTemplateButton<EntryButton>(object.transform());
+  grid.columns(cells.columns);
+  BuildTemplateButton<EntryButton>(object.transform(), cells.fontSize);
   object.AddComponent<List>();
 }
 
@@ -184,10 +192,10 @@ void BuildPages(engine::Transform& panel) {
   AddPicture(pages, nullptr, kClear).raycastTarget = true;  // a drag anywhere on it turns the pages
   engine::ScrollRect& scroll = pages.AddComponent<engine::ScrollRect>();
   GameObject& strip = CreateElement("Strip", pages.transform());
-  BuildListPage<DebugFigureList, DebugFigureButton>("Figures", strip.transform());
+  BuildListPage<DebugFigureList, DebugFigureButton>("Figures", strip.transform(), kFigureCells);
   BuildListPage<DebugHandSkinList, DebugHandSkinButton>("Hand skins", strip.transform());
   BuildListPage<DebugBGSkinList, DebugBGSkinButton>("Backgrounds", strip.transform());
-  BuildListPage<DebugObjectActivationList, DebugObjectActivationButton>("Objects", strip.transform(), kWideColumns);
+  BuildListPage<DebugObjectActivationList, DebugObjectActivationButton>("Objects", strip.transform(), kObjectCells);
   BuildToolsPage(strip.transform());
   scroll.content(&RectTransform::Of(strip));
 }

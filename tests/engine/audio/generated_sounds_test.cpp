@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(EverySound, GeneratedEffectTest,
                          ::testing::Values("button", "StickerPop", "CoinStep", "CoinExplosion", "LotteryTick",
                                            "Whoosh", "Cheer", "Subject_bird", "Subject_dog", "Subject_rabbit",
                                            "Subject_swan", "Subject_snail", "Subject_deer", "Subject_crab",
-                                           "Subject_wolf"),
+                                           "Subject_wolf", "Subject_duck", "Subject_goose", "Subject_horse",
+                                           "Subject_cat", "Subject_owl", "Subject_bat", "Subject_butterfly",
+                                           "Subject_eagle", "Subject_elephant", "Subject_camel",
+                                           "Subject_moose", "Subject_spider"),
                          [](const ::testing::TestParamInfo<std::string>& sound) { return sound.param; });
 
 TEST(GeneratedMusicTest, TheIntroRunsIntoTheLoopAndTheLoopIntoItselfWithoutAClick) {

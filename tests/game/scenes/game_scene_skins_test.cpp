@@ -98,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredSkinTest,
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(GameSceneSkinsTest, StarsAlreadyInTheBookUnlockTheVipSkinsTheyReachAtTheStart) {
-  // Three stars: the first VIP threshold and no further.
+  // Five stars: the first VIP threshold and no further.
   engine::StoredSettings::SetInt("StickerLevel_bird", 3);
+  engine::StoredSettings::SetInt("StickerLevel_dog", 2);
   Play();
   EXPECT_TRUE(SkinManager::IsUnlocked(SkinOf("gold")));
   EXPECT_FALSE(SkinManager::IsUnlocked(SkinOf("glitter")));

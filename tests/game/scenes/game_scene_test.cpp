@@ -130,7 +130,8 @@ TEST_F(GameSceneTest, TheChosenGameplayModePlaysWithItsOwnManager) {
   folder.Write("services.json", ReadText(kScenesFolder / "services.json"));
   folder.Write("skins.json", ReadText(kScenesFolder / "skins.json"));
   Load(folder.root());
-  StepSeconds(1.0);
+  // The game comes in after the start scene, as soon as the promotion plug-in answers.
+  for (int frame = 0; frame < 600 && GameManager::instance() == nullptr; ++frame) Step();
 
   GameManager* manager = GameManager::instance();
   ASSERT_NE(manager, nullptr);

@@ -26,8 +26,8 @@ class RewardCardTest : public RealSceneTest {
   void SetUp() override {
     addToGameScene = [] { AutoplayBot::Create(1); };
     RealSceneTest::SetUp();
-    // Three levels played: the next finish opens the second pack (4 stars).
-    engine::StoredSettings::SetInt(GameManager::CURRENT_LEVEL_KEY, 3);
+    // Nine levels played: the next finish opens the second pack (10 stars).
+    engine::StoredSettings::SetInt(GameManager::CURRENT_LEVEL_KEY, 9);
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(RewardCardTest, TheCardShowsTheNewStarAndTheBarFillsToTheNextPackAndLight
   std::vector<PackProgressionLevel*> markers;
   for (PackProgressionLevel* marker : bar.gameObject().GetComponentsInChildren<PackProgressionLevel>())
     if (marker != bar.packTemplate) markers.push_back(marker);
-  ASSERT_EQ(markers.size(), 2u);
+  ASSERT_EQ(markers.size(), GameManager::instance()->packs.size()) << "one marker per pack";
   ASSERT_TRUE(StepHearingUntil([&] { return markers[1]->validated; })) << "the second pack's marker never lit";
   EXPECT_FLOAT_EQ(bar.GetValue(), 1.0f);
 
