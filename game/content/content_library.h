@@ -32,7 +32,9 @@ class ContentLibrary {
   // The folder the content was loaded from.
   const std::filesystem::path& root() const { return root_; }
 
-  // Each kind in the order of its files' paths under its folder.
+  // The packs in the order they open (the stars each needs; a tie in the
+  // order of their files' paths), the other kinds in the order of their
+  // files' paths under their folder.
   const std::vector<ShadowPack*>& packs() const { return packs_; }
   const std::vector<ShadowAnimal*>& animals() const { return animals_; }
   const std::vector<ShadowFigure*>& figures() const { return figures_; }

@@ -273,6 +273,10 @@ ContentLibrary ContentLoader::Load(const std::filesystem::path& root) const {
 
   CheckPackIds(packs);
   CheckStartingPack(packs, errors);
+  // The packs come in the order they open, which is the order of the sticker
+  // book's pages and of the road to the next pack, whatever their files are called.
+  std::stable_sort(library.packs_.begin(), library.packs_.end(),
+                   [](const ShadowPack* a, const ShadowPack* b) { return a->starsToUnlock < b->starsToUnlock; });
   CheckAnimalNames(animals, errors);
   CheckStickerNames(animals, assets);
   CheckFigurePictures(figures, assets);

@@ -181,6 +181,16 @@ TEST_F(ContentLoaderTest, ValidContentLoadsInFileOrderAndLinksBothWays) {
   EXPECT_EQ(library.FindFigure("forest/owl_1"), nullptr);
 }
 
+TEST_F(ContentLoaderTest, PacksComeInTheOrderTheyOpenWhateverTheirFilesAreCalled) {
+  content.Replace("packs/farm.json", "\"starsToUnlock\": 0", "\"starsToUnlock\": 9");
+  content.Replace("packs/forest.json", "\"starsToUnlock\": 6", "\"starsToUnlock\": 0");
+  const ContentLibrary library = Load();
+  ASSERT_TRUE(library.ok()) << library.report();
+  ASSERT_EQ(library.packs().size(), 2u);
+  EXPECT_EQ(library.packs()[0]->name(), "forest");
+  EXPECT_EQ(library.packs()[1]->name(), "farm");
+}
+
 TEST_F(ContentLoaderTest, PackAndSubjectFieldsReadBack) {
   const ContentLibrary library = Load();
   ASSERT_TRUE(library.ok()) << library.report();
