@@ -121,7 +121,9 @@ void CircleController::ResolveCollisions() {
   if (manager == nullptr || manager->AllowCollisions()) return;
   const float radius = ScreenRadius();
   for (CircleController* other : manager->Controllers()) {
-    if (!other->gameObject().activeInHierarchy()) continue;
+    // A validated circle is done with: its fingertip sits on its target, and a
+    // push would carry the fingertip off it while the circle shrinks away.
+    if (!other->gameObject().activeInHierarchy() || !other->enabled()) continue;
     const Vector3 a = other->transform().position();
     const Vector3 b = transform().position();
     const float distance = glm::distance(Vector2(a), Vector2(b));

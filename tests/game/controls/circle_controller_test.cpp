@@ -160,7 +160,8 @@ struct CollisionCase {
   int heldPriority;
   int otherPriority;
   bool allowCollisions;
-  bool otherHidden;
+  // Validated: snapped onto its target, and shrinking away.
+  enum class Other { Shown, Hidden, Validated } otherState;
   enum class Moves { Held, Other, Neither } moves;
 };
 
@@ -174,12 +175,15 @@ TEST_P(CollisionTest, TheCircleThatGivesWayEndsExactlyTwoRadiiFromTheOther) {
         [&](UIManager& m) { m.allowCollisions = c.allowCollisions; });
   CircleController& held = circle(0);
   CircleController& other = circle(1);
-  if (c.otherHidden) other.gameObject().SetActive(false);
+  if (c.otherState == CollisionCase::Other::Hidden) other.gameObject().SetActive(false);
 
   Press(0, {100.0f, 300.0f});
   Step();
+  // Once the frames run at their pace, so that the validated circle is caught shrinking.
+  if (c.otherState == CollisionCase::Other::Validated) other.Validate(true);
   Move(0, dragged);
   Step();
+  ASSERT_TRUE(other.gameObject().activeInHierarchy() || c.otherState == CollisionCase::Other::Hidden);
 
   using Moves = CollisionCase::Moves;
   if (c.moves == Moves::Neither) {
@@ -199,12 +203,19 @@ TEST_P(CollisionTest, TheCircleThatGivesWayEndsExactlyTwoRadiiFromTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CollisionTest,
-    ::testing::Values(CollisionCase{"LowerPriorityHeldCircleGivesWay", 0, 1, false, false, CollisionCase::Moves::Held},
-                      CollisionCase{"HigherPriorityHeldCirclePushes", 1, 0, false, false, CollisionCase::Moves::Other},
-                      CollisionCase{"EqualPrioritiesTheCircleInItsOwnStepPushes", 0, 0, false, false,
-                                    CollisionCase::Moves::Other},
-                      CollisionCase{"OverlapAllowed", 0, 1, true, false, CollisionCase::Moves::Neither},
-                      CollisionCase{"HiddenCircleIsNoObstacle", 0, 1, false, true, CollisionCase::Moves::Neither}),
+    ::testing::Values(
+        CollisionCase{"LowerPriorityHeldCircleGivesWay", 0, 1, false, CollisionCase::Other::Shown,
+                      CollisionCase::Moves::Held},
+        CollisionCase{"HigherPriorityHeldCirclePushes", 1, 0, false, CollisionCase::Other::Shown,
+                      CollisionCase::Moves::Other},
+        CollisionCase{"EqualPrioritiesTheCircleInItsOwnStepPushes", 0, 0, false, CollisionCase::Other::Shown,
+                      CollisionCase::Moves::Other},
+        CollisionCase{"OverlapAllowed", 0, 1, true, CollisionCase::Other::Shown, CollisionCase::Moves::Neither},
+        CollisionCase{"HiddenCircleIsNoObstacle", 0, 1, false, CollisionCase::Other::Hidden,
+                      CollisionCase::Moves::Neither},
+        // Pushing it would carry its snapped fingertip off the target.
+        CollisionCase{"ValidatedCircleIsNeitherPushedNorAnObstacle", 1, 0, false, CollisionCase::Other::Validated,
+                      CollisionCase::Moves::Neither}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- Staying on screen ---------------------------------------------------------
