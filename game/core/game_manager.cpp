@@ -286,9 +286,17 @@ void GameManager::PickFigure(int level) {
     const auto first = std::find_if(stars.begin(), stars.end(), [](int s) { return s <= 0; });
     subject = eligible[static_cast<std::size_t>(first - stars.begin())];
   } else {
+    // A subject whose every figure is finished comes back only once no open
+    // subject has a figure left: past nine in ten subjects finished, the
+    // threshold lets finished ones in, and the picker, keeping away from the
+    // subjects met last, would otherwise hold the last pack's final figures
+    // back behind a replay of every other subject.
+    const auto finished = [&](std::size_t i) { return stars[i] >= static_cast<int>(eligible[i]->figures.size()); };
+    bool figuresLeft = false;
+    for (std::size_t i = 0; i < eligible.size(); ++i) figuresLeft = figuresLeft || !finished(i);
     std::vector<ShadowAnimal*> candidates;
     for (std::size_t i = 0; i < eligible.size(); ++i)
-      if (stars[i] <= maxLevel) candidates.push_back(eligible[i]);
+      if (stars[i] <= maxLevel && !(figuresLeft && finished(i))) candidates.push_back(eligible[i]);
     const bool usedPackButton = engine::StoredSettings::GetInt(HAS_FORCED_PACK_KEY, 0) > 0;
     engine::Random::InitState(level);  // the same level picks the same subject until it is claimed
     RandomExhaust<ShadowAnimal*> picker =

@@ -14,11 +14,12 @@ using engine::StoredSettings;
 
 class FigureSelectionTest : public GameFlowTest {
  protected:
-  // Ten subjects in one free pack, with the given star counts.
-  void TenSubjects(const std::vector<int>& stars) {
+  // Ten subjects in one free pack, with the given star counts, each with
+  // `figures` figures.
+  void TenSubjects(const std::vector<int>& stars, int figures = 3) {
     ShadowPack& pack = content.AddPack("farm", 0);
     for (std::size_t i = 0; i < stars.size(); ++i) {
-      ShadowAnimal& a = content.AddSubject(pack, "S" + std::to_string(i));
+      ShadowAnimal& a = content.AddSubject(pack, "S" + std::to_string(i), figures);
       StoredSettings::SetInt("StickerLevel_" + a.picture->name(), stars[i]);
     }
   }
@@ -59,13 +60,34 @@ TEST_F(FigureSelectionTest, NeverPickedSubjectsStayOpenToo) {
   EXPECT_TRUE(log.Contains(engine::log::Level::Info, "Excluding: { S9 ; S8 ; S7 ; S6 ; S5 ; S4 ; S3 ; S2 }"));
 }
 
-TEST_F(FigureSelectionTest, WhenNinetyPercentHaveThreeStarsEverySubjectIsACandidate) {
-  TenSubjects({3, 3, 3, 3, 2, 3, 3, 3, 3, 3});
-  Picked();
-  const std::vector<std::string> lines = log.messages();
+// The candidates of the draw, as its log line lists them.
+std::string Candidates(const std::vector<std::string>& lines) {
   const auto pick = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Pick element:", 0) == 0; });
-  ASSERT_NE(pick, lines.end());
-  for (int i = 0; i < 10; ++i) EXPECT_NE(pick->find("S" + std::to_string(i)), std::string::npos) << *pick;
+  return pick != lines.end() ? *pick : std::string();
+}
+
+TEST_F(FigureSelectionTest, WhenNinetyPercentHaveThreeStarsEverySubjectIsACandidate) {
+  // Four figures each: three stars leave every subject a figure to play.
+  TenSubjects({3, 3, 3, 3, 2, 3, 3, 3, 3, 3}, 4);
+  Picked();
+  const std::string candidates = Candidates(log.messages());
+  ASSERT_FALSE(candidates.empty());
+  for (int i = 0; i < 10; ++i) EXPECT_NE(candidates.find("S" + std::to_string(i)), std::string::npos) << candidates;
+}
+
+TEST_F(FigureSelectionTest, AFinishedSubjectWaitsWhileAnotherHasAFigureLeft) {
+  // Three figures each: the nine with three stars are finished, and S4 was
+  // played last, where the draw would keep away from it.
+  TenSubjects({3, 3, 3, 3, 2, 3, 3, 3, 3, 3});
+  StoredSettings::SetString("PickedAnimalsRandomExhaust", "S0,S1,S2,S3,S5,S6,S7,S8,S9,S4");
+  EXPECT_EQ(Picked(), "S4");
+}
+
+TEST_F(FigureSelectionTest, OnceEverySubjectIsFinishedEveryOneComesBack) {
+  TenSubjects(std::vector<int>(10, 3));
+  StoredSettings::SetString("PickedAnimalsRandomExhaust", "S0,S1,S2,S3,S4,S5,S6,S7,S8,S9");
+  const std::string picked = Picked();
+  EXPECT_TRUE(picked == "S0" || picked == "S1") << picked;
 }
 
 TEST_F(FigureSelectionTest, TheSameLevelPicksTheSameSubjectUntilClaimed) {
