@@ -78,6 +78,7 @@ constexpr float kFrameWidth = 8.0f;  // the state's colour around the well
 constexpr float kPreviewInset = 18.0f;
 constexpr float kItemLockSize = 46.0f;
 constexpr float kVipLockSize = 34.0f;
+constexpr int kVipStarsFontSize = 20;
 
 // ---- The random unlocks, at the foot of the classic page ----------------------------------
 constexpr int kCaptionFontSize = 26;
@@ -243,6 +244,13 @@ SkinItem& BuildItemTemplate(engine::Transform& page, bool vip, const ShopArt& ar
   }
   engine::Image& lockImage = AddPicture(lock, art.lock, Color::white);
   item.stateDependantColors.push_back(Tinted(lockImage, kClear, kClear, Color::white, kClear));
+  if (vip) {
+    // The stars the skin asks for, beside its lock along the bottom of the frame.
+    GameObject& stars = CreateElement("Stars", object.transform());
+    PinTo(stars, Vector2(0.0f, 0.0f), Vector2(kFrameWidth * 2.0f, kFrameWidth),
+          Vector2(kItemSize - kVipLockSize - kFrameWidth * 3.0f, kVipLockSize));
+    item.starsLabel = &AddLabel(stars, "", kVipStarsFontSize, engine::TextAnchor::MiddleLeft, Color::white);
+  }
   item.unlockParticles = &kWonBurst.Build(object.transform(), art.spark);
   object.SetActive(false);
   return item;

@@ -1,12 +1,16 @@
 #include "game/shop/skin_item.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/skins/skin.h"
 #include "game/skins/skin_hand_vip.h"
 #include "game/skins/skin_manager.h"
@@ -40,6 +44,10 @@ void SkinItem::OnEnable() { UpdateProgress(); }
 void SkinItem::Init(const Skin& skin) {
   _skin = &skin;
   for (engine::Image* image : previewImgs) image->sprite = skin.preview;
+  if (starsLabel != nullptr) {
+    const auto* vip = dynamic_cast<const SkinHandVIP*>(&skin);
+    starsLabel->text = vip != nullptr ? fmt::format("{0} stars", vip->starsToUnlock) : std::string();
+  }
   UpdateProgress();
 }
 
@@ -58,6 +66,7 @@ void SkinItem::SetHilighted(bool hilighted) { Tint(hilighted); }
 void SkinItem::Tint(bool hilighted) {
   for (const StateDependantColor& entry : stateDependantColors)
     if (entry._img != nullptr) entry._img->color = entry.GetColor(_isUnlocked, _isSelected, hilighted);
+  if (starsLabel != nullptr) starsLabel->enabled(!_isUnlocked);
 }
 
 void SkinItem::UpdateProgress() {
@@ -84,6 +93,7 @@ void SkinItem::RemapReferences(const engine::ObjectRemap& remap) {
   unlockParticles = remap.Map(unlockParticles);
   for (StateDependantColor& entry : stateDependantColors) entry._img = remap.Map(entry._img);
   revealMask = remap.Map(revealMask);
+  starsLabel = remap.Map(starsLabel);
 }
 
 }  // namespace game

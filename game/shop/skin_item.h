@@ -14,6 +14,7 @@
 namespace engine {
 class Image;
 class ParticleSystem;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -52,6 +53,8 @@ class SkinItem : public engine::Behaviour {
   engine::ParticleSystem* unlockParticles = nullptr;
   std::vector<StateDependantColor> stateDependantColors;
   engine::Image* revealMask = nullptr;  // optional: filled by a VIP skin's progress
+  // Optional: a VIP skin's "<n> stars", the count that unlocks it, shown while it is locked.
+  engine::Text* starsLabel = nullptr;
 
   bool IsUnlocked() const { return _isUnlocked; }
   bool IsSelected() const { return _isSelected; }

@@ -13,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/shop/skin_item.h"
 #include "game/skins/skin_manager.h"
 #include "tests/game/shop/shop_fixture.h"
@@ -148,6 +149,22 @@ INSTANTIATE_TEST_SUITE_P(Stars, VipReveal,
                                            RevealCase{"HalfWayToTheSecond", 6, 1.0f, 0.5f},
                                            RevealCase{"PastBoth", 12, 1.0f, 1.0f}),
                          [](const ::testing::TestParamInfo<RevealCase>& c) { return std::string(c.param.name); });
+
+TEST_F(SkinItemListTest, ALockedVipItemSaysHowManyStarsItAsksFor) {
+  StoreStars(3);
+  Start(1);
+  OpenShop();
+  Tap(Find("Tabs/VIP"));
+  const SkinItem& ahead = ItemOf(VipList(), "vip9");
+  const SkinItem& reached = ItemOf(VipList(), "vip3");
+  ASSERT_NE(ahead.starsLabel, nullptr);
+  EXPECT_EQ(ahead.starsLabel->text, "9 stars");
+  EXPECT_TRUE(ahead.starsLabel->enabled());
+  ASSERT_TRUE(reached.IsUnlocked());
+  EXPECT_FALSE(reached.starsLabel->enabled()) << "a skin the stars have unlocked needs no count";
+  for (const SkinItem* item : ClassicList().skinItems)
+    EXPECT_EQ(item->starsLabel, nullptr) << "a classic skin comes from the lottery, not from stars";
+}
 
 TEST_F(SkinItemListTest, PlaceholdersLeftInTheListGoAsItIsBuilt) {
   Start(1);
