@@ -14,32 +14,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "bench/silent_log.h"
 #include "app/tools/figure_baker/figure_baker.h"
 #include "app/tools/figure_baker/recipe_reader.h"
 #include "engine/data/data_error.h"
-#include "engine/log/log.h"
 #include "game/shadow/shadow_setup.h"
 
 namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The engine's lines are formatted as in the baker but not printed: the
-// console would measure the terminal, not the bake.
-class SilentLog final : public engine::log::Observer {
- public:
-  SilentLog() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
-  ~SilentLog() override { engine::log::RemoveObserver(*this); }
-  SilentLog(const SilentLog&) = delete;
-  SilentLog& operator=(const SilentLog&) = delete;
-  void OnLine(engine::log::Level, std::string_view) override {}
-};
 
 // A fresh folder under the system's temporary one, removed when done.
 class TemporaryFolder {
@@ -73,7 +61,7 @@ std::optional<std::size_t> BakeEverything(const fs::path& content, std::vector<e
 }
 
 void BM_BakeAllFigures(benchmark::State& state) {
-  const SilentLog silent;
+  const bench::SilentLog silent;
   const TemporaryFolder folder;
   if (folder.path().empty()) {
     state.SkipWithError("cannot make a temporary folder to bake into");

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/silent_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/settings/stored_settings.h"
 #include "game/content/shadow_animal.h"
@@ -18,19 +18,10 @@
 
 namespace game {
 
-// The pick's lines are formatted as in the game but not printed: the
-// console would measure the terminal, not the pick.
-class SilentLog final : public engine::log::Observer {
- public:
-  SilentLog() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
-  ~SilentLog() override { engine::log::RemoveObserver(*this); }
-  void OnLine(engine::log::Level, std::string_view) override {}
-};
-
 struct PickFigureBenchmark {
   static void Run(benchmark::State& state) {
     engine::Runtime::Reset();
-    SilentLog quiet;
+    bench::SilentLog quiet;
     ShadowPack pack("farm");
     pack.id = "farm";
     std::vector<std::unique_ptr<ShadowAnimal>> animals;

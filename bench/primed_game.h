@@ -9,10 +9,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
+#include "bench/silent_log.h"
 #include "engine/core/scene_manager.h"
-#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/controls/circle_controller.h"
 #include "game/controls/ui_manager.h"
@@ -26,15 +25,6 @@ inline constexpr double kFrameTime = 1.0 / 60.0;
 // The last circle comes in 1.4 s after the figure starts and pops in over
 // 0.4 s; the manager primes at 1.3 s. Two seconds more covers both.
 inline constexpr double kSettleSeconds = 2.0;
-
-class QuietLog final : public engine::log::Observer {
- public:
-  QuietLog() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
-  ~QuietLog() override { engine::log::RemoveObserver(*this); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-  void OnLine(engine::log::Level, std::string_view) override {}
-};
 
 inline void Step(double seconds) {
   for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrameTime)); ++frame)
@@ -75,7 +65,7 @@ class PrimedGame {
     return manager != nullptr && manager->currentState == GameManager::State::InGame;
   }
 
-  QuietLog quiet_;
+  ::bench::SilentLog quiet_;
   std::unique_ptr<GameSceneAssets> assets_;
 };
 

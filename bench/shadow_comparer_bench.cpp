@@ -6,23 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/silent_log.h"
 #include "engine/graphics/render_texture.h"
-#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/shadow/render_texture_comparer.h"
 
 namespace {
 
 constexpr int kSize = 64;
-
-// The reading's log line is formatted as in the game but not printed: the
-// console would measure the terminal, not the comparison.
-class SilentLog final : public engine::log::Observer {
- public:
-  SilentLog() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
-  ~SilentLog() override { engine::log::RemoveObserver(*this); }
-  void OnLine(engine::log::Level, std::string_view) override {}
-};
 
 struct Pictures {
   engine::RenderTexture render{"lowRes", kSize, kSize};
@@ -46,7 +37,7 @@ struct Pictures {
 
 void BM_ShadowDifference64(benchmark::State& state) {
   engine::Runtime::Reset();
-  SilentLog quiet;
+  bench::SilentLog quiet;
   Pictures pictures;
   game::RenderTextureComparer comparer(&pictures.render, &pictures.model, 0.35f);
   int frame = 0;

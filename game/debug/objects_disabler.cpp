@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr engine::Color kButtonColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
 constexpr float kFaceInset = 3.0f;  // a seam between two buttons, which touch
 
 }  // namespace
@@ -46,7 +46,7 @@ engine::Text& ObjectsDisabler::ButtonFor(std::size_t index) {
   const float top = firstButtonPos.y + firstButtonPos.height * static_cast<float>(index);
   PinTo(button, engine::Vector2(0.0f, 1.0f), engine::Vector2(firstButtonPos.x, -top),
         engine::Vector2(firstButtonPos.width, firstButtonPos.height));
-  AddPicture(button, nullptr, kClear).raycastTarget = true;
+  AddPicture(button, nullptr, engine::Color::clear).raycastTarget = true;
   engine::GameObject& face = CreateElement("Face", button.transform());
   StretchOverParent(face);
   engine::RectTransform::Of(face).sizeDelta(engine::Vector2(-2.0f * kFaceInset));

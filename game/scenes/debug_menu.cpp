@@ -70,7 +70,6 @@ constexpr int kIconPixels = 128;
 constexpr Color kShade{0.05f, 0.06f, 0.1f, 0.96f};
 constexpr Color kEntry{0.25f, 0.3f, 0.42f, 1.0f};
 constexpr Color kSectionInk{1.0f, 0.84f, 0.3f, 1.0f};
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.2f};
 constexpr Color kThumbsWaiting{1.0f, 1.0f, 1.0f, 0.25f};
 
@@ -189,7 +188,7 @@ void BuildPages(engine::Transform& panel) {
   const float top = kTitleHeight + kMargin;
   rect.sizeDelta(Vector2(0.0f, -(top + kBannerClearance)));
   rect.anchoredPosition(Vector2(0.0f, (kBannerClearance - top) * 0.5f));
-  AddPicture(pages, nullptr, kClear).raycastTarget = true;  // a drag anywhere on it turns the pages
+  AddPicture(pages, nullptr, Color::clear).raycastTarget = true;  // a drag anywhere on it turns the pages
   engine::ScrollRect& scroll = pages.AddComponent<engine::ScrollRect>();
   GameObject& strip = CreateElement("Strip", pages.transform());
   BuildListPage<DebugFigureList, DebugFigureButton>("Figures", strip.transform(), kFigureCells);
@@ -211,7 +210,7 @@ void BuildDebugMenu(engine::Transform& canvas) {
 
   GameObject& button = CreateElement("Debug Button", canvas);
   PinTo(button, Vector2(0.5f, 1.0f), Vector2(0.0f), kDebugButtonSize);
-  AddPicture(button, nullptr, kClear).raycastTarget = true;
+  AddPicture(button, nullptr, Color::clear).raycastTarget = true;
   DebugMenu& menu = panel.AddComponent<DebugMenu>();
   menu.debugButton = &button.AddComponent<engine::Button>();
 }

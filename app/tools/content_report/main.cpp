@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -24,9 +23,9 @@
 #include "app/tools/content_report/order_of_play.h"
 #include "app/tools/content_report/report_tables.h"
 #include "app/tools/figure_baker/baking_stage.h"
+#include "app/tools/figure_baker/engine_log_watch.h"
 #include "app/tools/figure_baker/png_writer.h"
 #include "engine/camera/camera.h"
-#include "engine/log/log.h"
 #include "engine/screen/screen.h"
 #include "game/content/content_loader.h"
 #include "game/content/shadow_animal.h"
@@ -38,21 +37,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The engine's information lines would bury the report's own; its warnings
-// and errors are shown.
-class QuietEngineLog final : private engine::log::Observer {
- public:
-  QuietEngineLog() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
-  ~QuietEngineLog() override { engine::log::RemoveObserver(*this); }
-  QuietEngineLog(const QuietEngineLog&) = delete;
-  QuietEngineLog& operator=(const QuietEngineLog&) = delete;
-
- private:
-  void OnLine(engine::log::Level level, std::string_view message) override {
-    if (level != engine::log::Level::Info) fmt::print(stderr, "kagee_content_report: engine: {0}\n", message);
-  }
-};
 
 struct Options {
   fs::path content;
@@ -119,7 +103,7 @@ int main(int argc, char** argv) {
   app.add_option("--out", options.out, "The folder to write the report into")->required();
   CLI11_PARSE(app, argc, argv);
 
-  const QuietEngineLog engineLog;
+  const tools::EngineLogWatch engineLog("kagee_content_report");
   std::vector<engine::DataError> errors;
   const std::optional<game::ShadowSetup> setup = game::ShadowSetup::Load(options.shadowSetup, errors);
   if (!setup) return Fail(errors);

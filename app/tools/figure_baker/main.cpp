@@ -15,34 +15,11 @@
 #include <fmt/core.h>
 
 #include "app/tools/figure_baker/figure_baker.h"
+#include "app/tools/figure_baker/engine_log_watch.h"
 #include "app/tools/figure_baker/recipe_reader.h"
-#include "engine/log/log.h"
 #include "game/shadow/shadow_setup.h"
 
 namespace {
-
-// The engine's information lines (the comparer's readings, for one) would
-// bury the build's output: only warnings and errors are shown. An engine
-// error while baking means a broken rig or set-up, so it fails the bake.
-class EngineLogWatch final : private engine::log::Observer {
- public:
-  EngineLogWatch() { engine::log::AddObserver(*this, engine::log::Console::Quiet); }
-  ~EngineLogWatch() override { engine::log::RemoveObserver(*this); }
-  EngineLogWatch(const EngineLogWatch&) = delete;
-  EngineLogWatch& operator=(const EngineLogWatch&) = delete;
-
-  int errors() const { return errors_; }
-
- private:
-  void OnLine(engine::log::Level level, std::string_view message) override {
-    if (level == engine::log::Level::Info) return;
-    if (level == engine::log::Level::Error) ++errors_;
-    fmt::print(stderr, "kagee_figure_baker: engine {0}: {1}\n",
-               level == engine::log::Level::Error ? "error" : "warning", message);
-  }
-
-  int errors_ = 0;
-};
 
 struct Options {
   std::filesystem::path recipes;
@@ -87,7 +64,7 @@ int main(int argc, char** argv) {
   app.add_option("--previews", options.previews, "A folder for pictures of each figure's start over its target");
   CLI11_PARSE(app, argc, argv);
 
-  const EngineLogWatch engineLog;
+  const tools::EngineLogWatch engineLog("kagee_figure_baker");
   std::vector<engine::DataError> errors;
   const std::optional<game::ShadowSetup> setup = game::ShadowSetup::Load(options.shadowSetup, errors);
   if (!setup) return Fail(std::filesystem::current_path(), errors, "nothing baked");
