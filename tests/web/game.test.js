@@ -61,6 +61,17 @@ const OVER_IDLE = 3;
 
 // ---- Helpers ------------------------------------------------------------------
 
+// The screenshots these cases write; those of an earlier run are removed
+// first so that none is taken for this run's.
+const OUR_SCREENSHOTS = /^(game|drag-before|autoplay-end|[a-z]+-failed)\.png$/;
+
+function removeEarlierScreenshots() {
+  if (!fs.existsSync(ARTIFACTS)) return;
+  for (const name of fs.readdirSync(ARTIFACTS)) {
+    if (OUR_SCREENSHOTS.test(name)) fs.rmSync(path.join(ARTIFACTS, name), { force: true });
+  }
+}
+
 function saveArtifact(name, png) {
   fs.mkdirSync(ARTIFACTS, { recursive: true });
   fs.writeFileSync(path.join(ARTIFACTS, name), png);
@@ -99,6 +110,7 @@ describe('the browser build', () => {
     if (missing.length > 0) {
       throw new Error(`${DIST} lacks ${missing.join(', ')}: build the browser version first (or set KAGEE_WEB_DIST)`);
     }
+    removeEarlierScreenshots();
     server = await startServer({ dir: DIST, port: 0, host: '127.0.0.1' });
     baseUrl = `http://127.0.0.1:${server.port}/`;
     browser = await launchBrowser();
@@ -133,7 +145,7 @@ describe('the browser build', () => {
     return firstLoad;
   }
 
-  test('the browser gives WebGL 2 on SwiftShader, and screenshots read back what it drew', async () => {
+  test('the browser gives WebGL 2 on SwiftShader, and screenshots read back what it drew', { timeout: LOAD_MS }, async () => {
     // Laid out at the phone's width, as the game's page is: a page that
     // does not say so is laid out 980 px wide and shown shrunk.
     await page.navigate('data:text/html,<meta name="viewport" content="width=device-width,initial-scale=1">', LOAD_MS);
@@ -226,6 +238,14 @@ describe('the browser build', () => {
       assert.ok(changed >= needed,
         `the drag changed ${changed} pixels of the wall, the scene alone ${idle}: at least ${needed} wanted`);
     }));
+
+  // The browser lets a page's sound start only once the player has touched
+  // it; the page must then resume its audio by itself.
+  test('the sound runs once the player has touched the page', async () => {
+    const states = await page.evaluate('(window.kageeTestAudio || []).map((context) => context.state)');
+    assert.ok(states.length > 0, 'the page made no AudioContext');
+    assert.ok(states.every((state) => state === 'running'), `after the touches its audio is ${states.join(', ')}`);
+  });
 
   test('the bot solves three figures with ?autoplay=3', { timeout: AUTOPLAY_MS + LOAD_MS }, () =>
     recorded('autoplay', async () => {

@@ -7,6 +7,21 @@
 const { delay } = require('./browser');
 
 const VIEWPORT = { width: 540, height: 960, deviceScaleFactor: 1, mobile: true };
+
+// Run in every page before its own scripts: keeps each AudioContext the page
+// makes in window.kageeTestAudio, so a test can see whether its sound runs.
+const WATCH_AUDIO = `(() => {
+  const Native = window.AudioContext || window.webkitAudioContext;
+  if (!Native) return;
+  const made = [];
+  window.kageeTestAudio = made;
+  window.AudioContext = window.webkitAudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      made.push(this);
+    }
+  };
+})()`;
 const POLL_MS = 100;
 
 // The text of a console call's arguments, the way the console prints them.
@@ -54,6 +69,7 @@ class GamePage {
     await page.send('Runtime.enable');
     await page.send('Log.enable');
     await page.send('Page.enable');
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH_AUDIO });
     await page.send('Emulation.setDeviceMetricsOverride', VIEWPORT);
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     return page;
