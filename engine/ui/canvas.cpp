@@ -8,32 +8,41 @@
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/screen/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 
-// Calls `visit` on `object` and the active objects below it, parents first,
-// skipping whatever lies below a disabled nested canvas.
-void ForEachActiveElement(GameObject& object, const std::function<void(GameObject&)>& visit, bool isRoot = true) {
-  if (!object.activeInHierarchy()) return;
+// Whether the walks stop at `object`: it is inactive, a disabled nested
+// canvas (when not the walk's root), or the root of a branch that no one can
+// see or touch (`unseen`, canvas_group.h).
+bool WalkStopsAt(const GameObject& object, bool isRoot, const std::vector<const GameObject*>& unseen) {
+  if (!object.activeInHierarchy()) return true;
   if (!isRoot) {
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && !nested->enabled()) return;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && !nested->enabled()) return true;
   }
-  visit(object);
-  for (Transform* child : object.transform().children()) ForEachActiveElement(child->gameObject(), visit, false);
+  return std::find(unseen.begin(), unseen.end(), &object) != unseen.end();
 }
 
-// Lays out `object` within its parent's rectangle `parent`, then the active
-// objects below it within its own, parents first, skipping whatever lies
-// below a disabled nested canvas. Children of an object without a
-// RectTransform lie in an empty rectangle at its origin.
-void LayOutElements(GameObject& object, const Rect& parent, bool isRoot) {
-  if (!object.activeInHierarchy()) return;
-  if (!isRoot) {
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && !nested->enabled()) return;
-  }
+// Calls `visit` on `object` and the active objects below it, parents first,
+// skipping whatever the walks stop at.
+void ForEachActiveElement(GameObject& object, const std::vector<const GameObject*>& unseen,
+                          const std::function<void(GameObject&)>& visit, bool isRoot = true) {
+  if (WalkStopsAt(object, isRoot, unseen)) return;
+  visit(object);
+  for (Transform* child : object.transform().children())
+    ForEachActiveElement(child->gameObject(), unseen, visit, false);
+}
+
+// Lays out `object` within its parent's rectangle `parent` (the root works
+// its own out), then the active objects below it within its own, parents
+// first, skipping whatever the walks stop at. Children of an object without
+// a RectTransform lie in an empty rectangle at its origin.
+void LayOutElements(GameObject& object, const Rect& parent, bool isRoot,
+                    const std::vector<const GameObject*>& unseen) {
+  if (WalkStopsAt(object, isRoot, unseen)) return;
   Rect own{};
   if (auto* rectTransform = object.GetComponent<RectTransform>()) {
     if (isRoot) {
@@ -43,7 +52,21 @@ void LayOutElements(GameObject& object, const Rect& parent, bool isRoot) {
       own = rectTransform->ApplyLayoutWithin(parent);
     }
   }
-  for (Transform* child : object.transform().children()) LayOutElements(child->gameObject(), own, false);
+  for (Transform* child : object.transform().children())
+    LayOutElements(child->gameObject(), own, false, unseen);
+}
+
+// Whether `object` lies in a canvas that the frame lays out: some canvas lies
+// on or above it, and all of them are enabled.
+bool LiesInEnabledCanvas(const GameObject& object) {
+  bool inCanvas = false;
+  for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) {
+      if (!canvas->enabled()) return false;
+      inCanvas = true;
+    }
+  }
+  return inCanvas;
 }
 
 // Canvases enabled on active objects, in the order they became so: the
@@ -123,7 +146,7 @@ RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObje
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> graphics;
-  ForEachActiveElement(gameObject(), [&](GameObject& object) {
+  ForEachActiveElement(gameObject(), CanvasGroup::UnseenBranches(), [&](GameObject& object) {
     for (Graphic* graphic : object.GetComponents<Graphic>())
       if (graphic->isActiveAndEnabled()) graphics.push_back(graphic);
   });
@@ -151,7 +174,13 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* canvas : RootCanvasesInDrawOrder()) LayOutElements(canvas->gameObject(), Rect{}, true);
+  const std::vector<const GameObject*> unseen = CanvasGroup::UnseenBranches();
+  for (Canvas* canvas : RootCanvasesInDrawOrder()) LayOutElements(canvas->gameObject(), Rect{}, true, unseen);
+}
+
+void Canvas::LayOutBranch(GameObject& object) {
+  if (!object.activeInHierarchy() || !LiesInEnabledCanvas(object)) return;
+  LayOutElements(object, Rect{}, true, CanvasGroup::UnseenBranches());
 }
 
 }  // namespace engine

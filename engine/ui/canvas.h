@@ -26,6 +26,11 @@
 // A canvas below another canvas is laid out and drawn as part of its root
 // canvas (its own sort order and mode are not used); disabling it hides what
 // lies below it. The hit test walks exactly the reverse of the draw order.
+//
+// A branch that its canvas groups make unseen and untouchable (alpha 0, no
+// blocking: canvas_group.h) is left out of the layout, the drawing and the
+// hit test until it shows; a canvas group that blocks touches at alpha 0
+// keeps its branch hit.
 #pragma once
 
 #include <vector>
@@ -37,6 +42,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Graphic;
 class RectTransform;
 
@@ -76,13 +82,19 @@ class Canvas : public Behaviour {
   const Camera* eventCamera() const;
   RectTransform& rectTransform() const;
 
-  // The enabled graphics on active objects of this canvas, back to front.
+  // The enabled graphics on active objects of this canvas, back to front,
+  // but for those in unseen branches.
   std::vector<Graphic*> GraphicsInDrawOrder() const;
   // The enabled root canvases on active objects, back to front.
   static std::vector<Canvas*> RootCanvasesInDrawOrder();
   // Writes the layout of every active element of every root canvas into its
-  // Transform (RectTransform::ApplyLayout), canvases first.
+  // Transform (RectTransform::ApplyLayout), canvases first, but for those in
+  // unseen branches.
   static void ForceUpdateCanvases();
+  // The same, at once, for `object` and what lies below it, when it lies in
+  // an enabled canvas: a branch that starts to show needs its Transforms
+  // right before the next frame's layout.
+  static void LayOutBranch(GameObject& object);
 
  protected:
   void Awake() override;

@@ -8,6 +8,12 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
+namespace {
+
+// Every cell hangs from the top centre of the grid.
+constexpr Vector2 kCellAnchor{0.5f, 1.0f};
+
+}  // namespace
 
 void GridLayoutGroup::columns(int count) {
   if (count < 1) {
@@ -33,13 +39,19 @@ void GridLayoutGroup::SetLayout() {
     const auto row = static_cast<float>(index / static_cast<std::size_t>(columns_));
     ++index;
     RectTransform& cell = RectTransform::Of(object);
-    cell.anchorMin(Vector2(0.5f, 1.0f));
-    cell.anchorMax(Vector2(0.5f, 1.0f));
-    cell.sizeDelta(cellSize);
     // Where the child's pivot falls in its cell, from the cell's top-left corner.
     const Vector2 pivot = cell.pivot();
     const Vector2 topLeft(-gridWidth * 0.5f + column * (cellSize.x + spacing.x), -row * (cellSize.y + spacing.y));
-    cell.anchoredPosition(Vector2(topLeft.x + pivot.x * cellSize.x, topLeft.y - (1.0f - pivot.y) * cellSize.y));
+    const Vector2 placed(topLeft.x + pivot.x * cellSize.x, topLeft.y - (1.0f - pivot.y) * cellSize.y);
+    // A child already in its cell is left alone: the grid runs every frame,
+    // and each change of a cell works its place out again from the canvas down.
+    if (cell.anchorMin() == kCellAnchor && cell.anchorMax() == kCellAnchor && cell.sizeDelta() == cellSize &&
+        cell.anchoredPosition() == placed)
+      continue;
+    cell.anchorMin(kCellAnchor);
+    cell.anchorMax(kCellAnchor);
+    cell.sizeDelta(cellSize);
+    cell.anchoredPosition(placed);
   }
 }
 

@@ -4,9 +4,10 @@
 // short last row stays to the left of the rows above it.
 //
 // It lays them out as it is enabled and again after every Update, so a child
-// added, shown or hidden takes its cell before the frame is drawn. Each child
-// is pinned by its top-left corner to the top centre of the object; its own
-// pivot and scale are left alone, so a child may swell about its middle.
+// added, shown or hidden takes its cell before the frame is drawn; a child
+// already in its cell is left as it is, so a still grid costs little. Each
+// child is pinned by its top-left corner to the top centre of the object; its
+// own pivot and scale are left alone, so a child may swell about its middle.
 #pragma once
 
 #include "engine/core/behaviour.h"

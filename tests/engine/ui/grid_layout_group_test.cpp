@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/engine/ui/ui_fixture.h"
@@ -66,6 +67,29 @@ TEST_F(GridLayoutGroupTest, KeepsAChildsPivotSoItMaySwellAboutItsMiddle) {
   StepFrames();
   EXPECT_NEAR(Corner(0).x, kArea.x + 80.0f, 0.01f);
   EXPECT_EQ(cells[0]->pivot(), Vector2(0.5f));
+}
+
+TEST_F(GridLayoutGroupTest, AChildPutOutOfItsCellIsPutBackTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(RectTransform& cell)> spoil;
+  };
+  const Case cases[] = {
+      {"moved", [](RectTransform& cell) { cell.anchoredPosition(Vector2(5.0f, 5.0f)); }},
+      {"moved by its Transform", [](RectTransform& cell) { cell.transform().localPosition({5.0f, 5.0f, 0.0f}); }},
+      {"resized", [](RectTransform& cell) { cell.sizeDelta(Vector2(30.0f, 30.0f)); }},
+      {"anchored elsewhere", [](RectTransform& cell) { cell.anchorMin(Vector2(0.0f, 0.0f)); }},
+  };
+  StepFrames();
+  const Vector2 corner = Corner(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil(*cells[1]);
+    StepFrames();
+    EXPECT_NEAR(Corner(1).x, corner.x, 0.01f);
+    EXPECT_NEAR(Corner(1).y, corner.y, 0.01f);
+    EXPECT_EQ(cells[1]->size(), Vector2(100.0f, 80.0f));
+  }
 }
 
 TEST_F(GridLayoutGroupTest, RefusesFewerThanOneColumn) {
