@@ -1,7 +1,7 @@
 # The two commands of the README (play, test) and their companions.
 # Each one installs what is missing, builds, then runs.
 
-.PHONY: play test test-asan test-tsan build-clang fuzz bench content-report deps
+.PHONY: play test test-asan test-tsan build-clang fuzz bench content-report deps web serve-web test-web bench-web
 
 # Tests run as many at a time as the machine has cores.
 TEST_JOBS ?= $(shell nproc)
@@ -69,3 +69,26 @@ content-report: deps
 	./build/release/app/tools/kagee_content_report --content build/release/assets/content \
 	  --shadow-setup assets/scenes/shadow.json --autoplay-results $(CONTENT_REPORT_DIR)/autoplay.tsv \
 	  --font assets/fonts/DejaVuSans-Bold.ttf --out $(CONTENT_REPORT_DIR)
+
+# The game as a web page, in build/web/dist: the desktop's release build
+# bakes the content and makes the sounds, scripts/build-web-deps compiles
+# SQLite, Box2D and Google Benchmark to WebAssembly from their Debian
+# sources, then the web preset builds the page.
+WEB_DEPS := build/web-deps
+web: deps
+	@scripts/install-deps --web
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target kagee_content kagee_sounds
+	@NODE_PATH=/usr/share/nodejs scripts/build-web-deps $(WEB_DEPS)
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web
+
+# Serves the page on port WEB_PORT (8080) of every address of this machine:
+# open the address it prints in a browser here, or on a phone on the same network.
+WEB_PORT ?= 8080
+serve-web: web
+	scripts/serve-web --port $(WEB_PORT) build/web/dist
+
+# The page played in the system's headless Chromium (tests/web).
+test-web: web
+	tests/web/run

@@ -40,10 +40,11 @@
 #include <string>
 #include <system_error>
 
+#include "app/autoplay_report.h"
 #include "app/autoplay_results.h"
 #include "app/game_frame.h"
+#include "app/game_session.h"
 #include "engine/audio/audio_output.h"
-#include "engine/core/scene_manager.h"
 #include "engine/graphics/image_file.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
@@ -58,9 +59,7 @@
 #include "engine/settings/stored_settings.h"
 #include "game/persistence/stats_manager.h"
 #include "game/scenes/autoplay_bot.h"
-#include "game/scenes/autoplay_overlay_answerer.h"
 #include "game/scenes/game_scene_assets.h"
-#include "game/scenes/scene_names.h"
 
 namespace {
 
@@ -233,8 +232,6 @@ void LogPeakMemory() {
 // A headless bot that has not finished its figures in this many game seconds
 // each is stuck; the run ends and the summary says how far it came.
 constexpr double kAutoplaySecondsPerFigure = 120.0;
-// The player's balance in the stored settings.
-constexpr const char* kStoredCoinsKey = "currency";
 // What the bot plays when the player asked for a window and none could open.
 constexpr int kFiguresShownWithoutDisplay = 3;
 
@@ -247,50 +244,6 @@ std::optional<std::ofstream> OpenAutoplayResults(const fs::path& file) {
     return std::nullopt;
   }
   return out;
-}
-
-void PrintFigure(const game::scenes::AutoplayBot::FigureResult& r) {
-  std::printf("level %d  %-10s %-12s rate %.3f  %5.1f s  %d coins%s\n", r.level, r.subject.c_str(), r.figure.c_str(),
-              static_cast<double>(r.rate), r.seconds, r.coins, r.solved ? "" : "  (not solved)");
-  std::fflush(stdout);
-}
-
-// One line for the run; false when some figure asked for was not solved.
-// What the bot met over the game besides the figures.
-void PrintOverlaysAnswered(const game::scenes::AutoplayOverlayAnswerer& answerer) {
-  std::printf(
-      "autoplay: %d consent window(s) answered, %d promotion card(s) closed, %d interstitial(s) closed, "
-      "%d rewarded video(s) watched\n",
-      answerer.consentsAnswered(), answerer.promotionsClosed(), answerer.interstitialsClosed(),
-      answerer.videosWatched());
-}
-
-bool PrintSummary(const game::scenes::AutoplayBot* bot, int asked) {
-  if (bot == nullptr) {
-    std::printf("autoplay: the game never reached its scene; 0 of %d figures played\n", asked);
-    return false;
-  }
-  const auto& results = bot->results();
-  const int startCoins = bot->startCoins();
-  int solved = 0;
-  double seconds = 0.0;
-  for (const auto& r : results) {
-    solved += r.solved ? 1 : 0;
-    seconds += r.seconds;
-  }
-  const int coins = results.empty() ? startCoins : results.back().coins;
-  // The coins the bot saw paid out must be the player's saved balance, as the
-  // file on disk holds it rather than as memory remembers it, so that a save
-  // that failed is never reported as stored (a new player who was never paid
-  // has the start balance, stored or not).
-  engine::StoredSettings::Save();
-  const int stored = engine::StoredSettings::ReadBackIntFromDisk(kStoredCoinsKey).value_or(startCoins);
-  std::printf(
-      "autoplay: %d of %d figures solved in %.1f s of play, %+d coins "
-      "(%d in all, %d stored); the sticker book opened %d time(s)\n",
-      solved, asked, seconds, coins - startCoins, coins, stored, bot->booksOpened());
-  if (stored != coins) std::printf("autoplay: the stored balance is not the one the game showed\n");
-  return solved == asked && stored == coins;
 }
 
 }  // namespace
@@ -356,28 +309,14 @@ int main(int argc, char** argv) {
     engine::Haptics::device(std::make_shared<engine::SdlRumbleDevice>());
   }
 
-  if (options->noAds) assets->services.ads.enabled = false;
-  const bool autoplay = autoplayFigures > 0;
-  game::scenes::AutoplayOverlayAnswerer* answerer =
-      autoplay ? &game::scenes::AutoplayOverlayAnswerer::Create() : nullptr;
-  game::scenes::RegisterScenes(
-      *assets,
-      [&] {
-        if (!autoplay) return;
-        game::scenes::AutoplayBot& bot = game::scenes::AutoplayBot::Create(autoplayFigures);
-        bot.OnFigurePlayed.Subscribe(&PrintFigure);
-        // Flushed figure by figure: a run that breaks off keeps what was played.
-        if (results)
-          bot.OnFigurePlayed.Subscribe([&results](const game::scenes::AutoplayBot::FigureResult& r) {
-            *results << app::AutoplayResultLine(r) << std::flush;
-          });
-      },
-      assets->services.promotion);
-  engine::SceneManager::LoadScene(game::scenes::kStartScene);
-  const auto botDone = [&] {
-    const game::scenes::AutoplayBot* bot = game::scenes::AutoplayBot::instance();
-    return autoplay && bot != nullptr && bot->done();
-  };
+  const app::GameSession session(*assets, {.autoplayFigures = autoplayFigures,
+                                           .noAds = options->noAds,
+                                           .onFigurePlayed = [&results](const auto& figure) {
+                                             app::PrintFigure(figure);
+                                             // Flushed figure by figure: a run that breaks off keeps what was played.
+                                             if (results) *results << app::AutoplayResultLine(figure) << std::flush;
+                                           }});
+  const bool autoplay = session.autoplay();
 
   // A screenshot steps undrawn at the fixed frame up to its moment; a window
   // runs until it is closed; a headless run for its game seconds. The bot
@@ -389,12 +328,12 @@ int main(int argc, char** argv) {
   if (screenshot) {
     runIsOver = [&, frames = std::max(1, FramesFor(options->screenshotAt))] { return frame.count() >= frames; };
   } else if (window) {
-    runIsOver = [&] { return platform.quitRequested() || botDone(); };
+    runIsOver = [&] { return platform.quitRequested() || session.botDone(); };
   } else {
     const double seconds = autoplay ? kAutoplaySecondsPerFigure * autoplayFigures : options->seconds;
     engine::log::Info("Running headless for {0} s", seconds);
     runIsOver = [&, frames = FramesFor(seconds)] {
-      return frame.count() >= frames || platform.quitRequested() || botDone();
+      return frame.count() >= frames || platform.quitRequested() || session.botDone();
     };
   }
 
@@ -407,8 +346,8 @@ int main(int argc, char** argv) {
     if (const game::StatsManager* stats = game::StatsManager::instance())
       engine::log::Info("Coins: {0}", stats->currency());
   // A screenshot of the bot's play ends before its figures do: it has no summary.
-  if (answerer != nullptr && !screenshot) PrintOverlaysAnswered(*answerer);
-  if (autoplay && !screenshot && !PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures))
+  if (session.answerer() != nullptr && !screenshot) app::PrintOverlaysAnswered(*session.answerer());
+  if (autoplay && !screenshot && !app::PrintSummary(game::scenes::AutoplayBot::instance(), autoplayFigures))
     exitStatus = 1;
   engine::Runtime::SetApplicationPaused(true);  // as a player leaving the game
   engine::StoredSettings::Save();

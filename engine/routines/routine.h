@@ -12,10 +12,11 @@
 // so write routines as functions or member functions taking what they need.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/routines/coroutine.h"
 
 namespace engine {
 

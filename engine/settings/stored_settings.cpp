@@ -6,9 +6,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -52,6 +52,8 @@ struct Store {
   // Why the session lives in memory although a file was asked for; empty
   // when it has its file, or was opened in memory on purpose.
   std::string notSavingReason;
+  // Commits that succeeded, counted for whoever copies the file elsewhere.
+  std::uint64_t commits = 0;
 
   Store() = default;
   Store(const Store&) = delete;
@@ -69,12 +71,17 @@ std::string Describe(const Store& store) {
   return store.file.empty() ? std::string("the in-memory store") : store.file.string();
 }
 
+// A float's bits, copied out (the browser's libc++ has no std::bit_cast).
+std::uint32_t Bits(float number) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &number, sizeof bits);
+  return bits;
+}
+
 // Bit for bit, so that -0.0 replaces 0.0.
 bool SameValue(const Value& a, const Value& b) {
   if (a.index() != b.index()) return false;
-  if (const float* const number = std::get_if<float>(&a)) {
-    return std::bit_cast<std::uint32_t>(*number) == std::bit_cast<std::uint32_t>(std::get<float>(b));
-  }
+  if (const float* const number = std::get_if<float>(&a)) return Bits(*number) == Bits(std::get<float>(b));
   return a == b;
 }
 
@@ -181,6 +188,7 @@ void CommitNow(Store& store) {
   store.eraseAllPending = false;
   store.callsUntilRetry = 0;
   store.nextRetryWait = 1;
+  ++store.commits;
   if (!store.commitFailure.empty()) {
     log::Info("Stored settings: saving to {0} works again", Describe(store));
     store.commitFailure.clear();
@@ -379,6 +387,8 @@ std::vector<std::string> StoredSettings::keys() {
 void StoredSettings::Save() { CommitNow(TheStore()); }
 
 void StoredSettings::CommitChanges() { CommitWhenDue(TheStore()); }
+
+std::uint64_t StoredSettings::commits() { return TheStore().commits; }
 
 bool StoredSettings::savingFails() {
   const Store& store = TheStore();

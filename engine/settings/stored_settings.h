@@ -20,6 +20,7 @@
 // StoredSettings.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ class StoredSettings {
   // and its changes are kept; the next tries come after 1, 2, 4 ... up to 64
   // further calls, so that a file that keeps refusing costs no frame its time.
   static void CommitChanges();
+  // How many commits have succeeded so far. A platform that keeps a copy of
+  // the file elsewhere (the browser keeps it in the page's storage) copies
+  // it again whenever this has grown.
+  static std::uint64_t commits();
   // Whether the player's changes are not reaching the disk: the last commit
   // failed, or the session runs in memory because its file could not be used.
   // False for a store opened in memory on purpose.

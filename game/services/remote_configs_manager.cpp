@@ -1,6 +1,9 @@
 #include "game/services/remote_configs_manager.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/core/game_object.h"
@@ -21,6 +24,22 @@ std::optional<T> ParseNumber(const std::string& text) {
   if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
   return value;
 }
+
+#if !defined(__cpp_lib_to_chars)
+// The browser's libc++ reads no floats with std::from_chars. There strtof
+// reads them: the game never leaves the "C" locale, so the decimal point is
+// a point there too. As from_chars does, it takes no leading space or plus,
+// and a number out of a float's range is no number.
+template <>
+std::optional<float> ParseNumber<float>(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) || text.front() == '+') return std::nullopt;
+  char* stop = nullptr;
+  errno = 0;
+  const float value = std::strtof(text.c_str(), &stop);
+  if (errno == ERANGE || stop != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
+#endif
 
 }  // namespace
 

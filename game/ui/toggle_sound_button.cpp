@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 bool HoldsMute(const ToggleSoundButton* toggle) {
-  return std::ranges::find(SoundManager::muters(), toggle) != SoundManager::muters().end();
+  const auto& muters = SoundManager::muters();
+  return std::find(muters.begin(), muters.end(), toggle) != muters.end();
 }
 
 }  // namespace

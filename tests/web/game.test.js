@@ -16,9 +16,9 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { startServer } = require('../../scripts/serve-web');
 const { launchBrowser } = require('./browser');
-const { GamePage } = require('./game_page');
+const { GamePage, VIEWPORT } = require('./game_page');
 const { decodePng } = require('./png');
-const { countChangedPixels } = require('./pixel_diff');
+const { countShadowChanges } = require('./pixel_diff');
 
 const REPO = path.resolve(__dirname, '..', '..');
 const DIST = path.resolve(process.env.KAGEE_WEB_DIST || path.join(REPO, 'build/web/dist'));
@@ -39,24 +39,28 @@ const MAX_OVERLAY_TAPS = 12;
 // interstitial's close that wakes after a countdown) before the next tap.
 const OVERLAY_GOES_MS = 3000;
 // The frames an empty screen must stay empty before the drag, since a
-// window may come up a moment after the scene does.
-const CLEAR_FOR_FRAMES = 10;
+// window may come up a moment after the scene does: the publisher's
+// plug-in answers a second after it is asked (the promotion card comes a
+// second after the consent window is answered), so some 2.5 s at 60 frames
+// a second.
+const CLEAR_FOR_FRAMES = 150;
 
 // ---- The drag -----------------------------------------------------------------
 
-const DRAG_DISTANCE = 120;
+const DRAG_DISTANCE = 150;
 // The circle is drawn over the wall: its picture at both ends is left out of
-// the count, in disks this much larger than the circle.
-const CIRCLE_MARGIN = 1.5;
+// the count, in disks a little larger than the circle's ring.
+const CIRCLE_MARGIN = 1.15;
 // Frames the shadow is given to follow the finger (the same span measures
 // what the wall does on its own).
 const SETTLE_FRAMES = 10;
-// A finger shadow is some 25 px wide on this screen: a tip moved 120 px
-// sweeps a strip of a few thousand pixels. 500 is well under that, and far
-// above the handful a still scene changes.
-const MIN_CHANGED_PIXELS = 500;
-// The drag must change several times what the wall changes with no touch,
-// so that an animated scene cannot pass for a moved shadow.
+// A finger's shadow is some 15 px wide on this screen: a finger swung out
+// by a tip drawn 150 px moves its shadow on some 900 pixels. 300 is well
+// under that, and far above what a still scene flips (none, measured).
+const MIN_CHANGED_PIXELS = 300;
+// The drag must move the shadow on several times the pixels the scene moves
+// it on with no touch over as many frames, so that the animated scene (the
+// hands breathe, the audience sways) cannot pass for a moved finger.
 const OVER_IDLE = 3;
 
 // ---- Helpers ------------------------------------------------------------------
@@ -134,6 +138,24 @@ describe('the browser build', () => {
     }
   }
 
+  // Answers whatever the game puts up (the consent window, the promotion
+  // card, an ad) by tapping its close point, until the wall stays clear.
+  async function answerOverlays() {
+    for (let taps = 0; ;) {
+      const { overlay } = await page.status();
+      if (!overlay) {
+        await page.waitFrames(CLEAR_FOR_FRAMES);
+        if (!(await page.status()).overlay) break;
+        continue;
+      }
+      assert.ok(taps < MAX_OVERLAY_TAPS, `the ${overlay.name} overlay is still up after ${taps} taps on its close point`);
+      await page.tap(overlay.close);
+      ++taps;
+      await page.waitFor(`(s => !s.overlay || s.overlay.name !== ${JSON.stringify(overlay.name)})(window.kagee.status())`,
+        `the ${overlay.name} overlay going`, OVERLAY_GOES_MS).catch(() => {});
+    }
+  }
+
   // The page loaded once, in the game's scene and drawing; every case that
   // needs it waits on the same load.
   function loadGameOnce() {
@@ -177,7 +199,7 @@ describe('the browser build', () => {
   test('the page loads with no console error and no uncaught exception', { timeout: 2 * LOAD_MS }, () =>
     recorded('load', async () => {
       await loadGameOnce();
-      await page.waitFrames(CLEAR_FOR_FRAMES);
+      await page.waitFrames(10);
       assert.deepEqual(page.errors, [], describeErrors(page.errors));
     }));
 
@@ -192,26 +214,25 @@ describe('the browser build', () => {
     recorded('drag', async () => {
       await loadGameOnce();
 
-      // Answer whatever the game puts up until the wall stays clear.
-      for (let taps = 0; ;) {
-        const { overlay } = await page.status();
-        if (!overlay) {
-          await page.waitFrames(CLEAR_FOR_FRAMES);
-          if (!(await page.status()).overlay) break;
-          continue;
-        }
-        assert.ok(taps < MAX_OVERLAY_TAPS, `the ${overlay.name} overlay is still up after ${taps} taps on its close point`);
-        await page.tap(overlay.close);
-        ++taps;
-        await page.waitFor(`(s => !s.overlay || s.overlay.name !== ${JSON.stringify(overlay.name)})(window.kagee.status())`,
-          `the ${overlay.name} overlay going`, OVERLAY_GOES_MS).catch(() => {});
-      }
+      await answerOverlays();
+
+      // A first touch on the circle sends the first level's title away, so
+      // that the wall is bare where the finger's shadow goes.
+      const first = await page.status();
+      assert.ok(first.circles.length > 0, 'the figure in play has no circle');
+      await page.tap(first.circles[0]);
+      await page.waitFor('window.kagee.status().wall.y < ' + first.wall.y, 'the title going at the first touch',
+        OVERLAY_GOES_MS).catch(() => {});
+      await page.waitFrames(SETTLE_FRAMES);
 
       const { circles, wall } = await page.status();
-      assert.ok(circles.length > 0, 'the figure in play has no circle');
+      assert.ok(circles.length > 0, 'the figure in play has no circle after a tap on it');
       const circle = circles[0];
+      // Away from the middle of the wall: the finger swings out, its shadow
+      // clear of its neighbours' (drawn inward, it folds over them).
       const wallCentre = { x: wall.x + wall.width / 2, y: wall.y + wall.height / 2 };
-      const to = pointToward(circle, wallCentre, DRAG_DISTANCE, wall);
+      const outward = { x: 2 * circle.x - wallCentre.x, y: 2 * circle.y - wallCentre.y };
+      const to = pointToward(circle, outward, DRAG_DISTANCE, { x: 0, y: 0, width: VIEWPORT.width, height: VIEWPORT.height });
 
       const still = decodePng(await page.screenshot());
       await page.waitFrames(SETTLE_FRAMES);
@@ -224,19 +245,27 @@ describe('the browser build', () => {
 
       const now = await page.status();
       assert.equal(now.overlay, null, `the ${now.overlay && now.overlay.name} overlay came up during the drag`);
+      // Drawn onto its target, the circle snaps there and goes as the figure
+      // is solved (the first figure asks for this one finger): that too shows
+      // the finger followed.
       const moved = now.circles[0];
-      assert.ok(Math.hypot(moved.x - circle.x, moved.y - circle.y) > 10,
-        `the circle at (${circle.x}, ${circle.y}) did not follow the finger to (${to.x}, ${to.y})`);
+      if (moved) {
+        assert.ok(Math.hypot(moved.x - circle.x, moved.y - circle.y) > 10,
+          `the circle at (${circle.x}, ${circle.y}) did not follow the finger to (${to.x}, ${to.y})`);
+      } else {
+        t.diagnostic('the drag solved the figure: its circle snapped and went');
+      }
 
       const margin = (at, radius) => ({ x: at.x, y: at.y, radius: radius * CIRCLE_MARGIN });
-      const excluded = [margin(circle, circle.radius), margin(to, circle.radius), margin(moved, moved.radius)];
+      const excluded = [margin(circle, circle.radius), margin(to, circle.radius)];
+      if (moved) excluded.push(margin(moved, moved.radius));
       const before = decodePng(beforePng);
-      const idle = countChangedPixels(still, before, wall, excluded);
-      const changed = countChangedPixels(before, decodePng(afterPng), wall, excluded);
+      const idle = countShadowChanges(still, before, wall, excluded);
+      const changed = countShadowChanges(before, decodePng(afterPng), wall, excluded);
       const needed = Math.max(MIN_CHANGED_PIXELS, OVER_IDLE * idle);
-      t.diagnostic(`the drag changed ${changed} pixels of the wall, the scene alone ${idle}`);
+      t.diagnostic(`the drag moved the shadow on ${changed} pixels of the wall, the scene alone on ${idle}`);
       assert.ok(changed >= needed,
-        `the drag changed ${changed} pixels of the wall, the scene alone ${idle}: at least ${needed} wanted`);
+        `the drag moved the shadow on ${changed} pixels of the wall, the scene alone on ${idle}: at least ${needed} wanted`);
     }));
 
   // The browser lets a page's sound start only once the player has touched
@@ -267,6 +296,11 @@ describe('the browser build', () => {
       assert.equal(typeof afterAutoplay.level, 'number', 'status() has no level');
       assert.equal(typeof afterAutoplay.coins, 'number', 'status() has no coins');
       await page.navigate(baseUrl, LOAD_MS);
+      // The publisher's card comes up again on every launch, over the start
+      // scene, which waits for it to close.
+      await page.waitFor('(s => s.overlay !== null || s.scene === "Game")(window.kagee.status())',
+        'the promotion card or the game scene after the reload', LOAD_MS);
+      await answerOverlays();
       await page.waitFor('window.kagee.status().scene === "Game"', 'the game scene after the reload', LOAD_MS);
       const { level, coins } = await page.status();
       assert.ok(afterAutoplay.level > 1, `the bot left the player on level ${afterAutoplay.level}`);

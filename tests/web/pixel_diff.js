@@ -1,19 +1,22 @@
-// Counts the pixels of a region that differ between two pictures of the
-// same size, leaving out disks where something other than the shadow moves
-// (the circles the player drags are drawn over the wall).
+// Counts the pixels of a region where the hands' shadow came or went between
+// two pictures of the same size, leaving out disks where something other
+// than the shadow is drawn (the circles the player drags lie over the wall).
 'use strict';
 
-// How far apart two pixels must be, in the channel that differs most (0-255),
-// to count as changed.
+// A pixel is in shadow when even its brightest channel is this dark (0-255).
 //
-// The shadow against the lit wall differs by far more than this, so a
-// shadow that moved shows at full count, while the small shifts that are no
-// change at all stay under it: SwiftShader's rounding, the blending at
-// antialiased edges and a faint tint breathing on the wall move a few levels.
-const CHANGED_LEVELS = 40;
+// The shadow on the wall is a dark grey (about 70, 72, 78), the lit wall and
+// the hands are light (the wall about 214, 226, 207; the skin 190-230 red),
+// and the circles yellow, so a moved finger or a moved circle flips no pixel:
+// only shadow that came or went does.
+const SHADOW_BRIGHTEST = 120;
+
+function inShadow(picture, at) {
+  return Math.max(picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]) <= SHADOW_BRIGHTEST;
+}
 
 // region: { x, y, width, height } in pixels; excluded: [{ x, y, radius }].
-function countChangedPixels(before, after, region, excluded = []) {
+function countShadowChanges(before, after, region, excluded = []) {
   if (before.width !== after.width || before.height !== after.height) {
     throw new Error(`pictures of ${before.width}×${before.height} and ${after.width}×${after.height}`);
   }
@@ -26,15 +29,10 @@ function countChangedPixels(before, after, region, excluded = []) {
     for (let x = left; x < right; ++x) {
       if (excluded.some((disk) => (x - disk.x) ** 2 + (y - disk.y) ** 2 <= disk.radius ** 2)) continue;
       const at = (y * before.width + x) * 4;
-      const difference = Math.max(
-        Math.abs(before.rgba[at] - after.rgba[at]),
-        Math.abs(before.rgba[at + 1] - after.rgba[at + 1]),
-        Math.abs(before.rgba[at + 2] - after.rgba[at + 2]),
-      );
-      if (difference > CHANGED_LEVELS) ++changed;
+      if (inShadow(before, at) !== inShadow(after, at)) ++changed;
     }
   }
   return changed;
 }
 
-module.exports = { countChangedPixels, CHANGED_LEVELS };
+module.exports = { countShadowChanges, SHADOW_BRIGHTEST };

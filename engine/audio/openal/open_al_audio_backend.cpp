@@ -1,13 +1,10 @@
 #include "engine/audio/openal/open_al_audio_backend.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <map>
 #include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/openal/loopback_extension.h"
 #include "engine/log/log.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "game/services/sim/threaded_promo_plugin.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -42,10 +43,16 @@ class ThreadedPromoPlugin::PluginClass : public JavaClass {
 ThreadedPromoPlugin::ThreadedPromoPlugin(PromoPluginSettings settings)
     : settings_(std::move(settings)),
       consentAnswered_(settings_.consentAnswered),
-      consentAccepted_(settings_.consentAccepted),
-      thread_([this] { AnswerInTurn(); }) {}
+      consentAccepted_(settings_.consentAccepted) {
+  try {
+    thread_ = std::thread([this] { AnswerInTurn(); });
+  } catch (const std::system_error& error) {
+    engine::log::Info("Promotion plug-in: no thread of its own ({0}); it answers from the game's frame", error.what());
+  }
+}
 
 ThreadedPromoPlugin::~ThreadedPromoPlugin() {
+  if (!thread_.joinable()) return;
   {
     const std::lock_guard<std::mutex> guard(queueLock_);
     stopping_ = true;
@@ -185,6 +192,10 @@ void ThreadedPromoPlugin::Schedule(std::function<void()> send) {
 void ThreadedPromoPlugin::AdvanceClock(double realtimeSinceStartup) {
   std::unique_lock<std::mutex> guard(queueLock_);
   clock_ = std::max(clock_, realtimeSinceStartup);
+  if (!thread_.joinable()) {
+    SendDueAnswers(guard);
+    return;
+  }
   if (!AnswerDue()) return;
   queueChanged_.notify_all();
   queueChanged_.wait(guard, [this] { return stopping_ || (!AnswerDue() && !sending_); });
@@ -199,15 +210,24 @@ void ThreadedPromoPlugin::AnswerInTurn() {
       queueChanged_.wait(guard);
       continue;
     }
-    std::function<void()> send = std::move(answers_.front().send);
-    answers_.pop_front();
-    sending_ = true;
-    guard.unlock();
-    send();
-    guard.lock();
-    sending_ = false;
+    SendFirstAnswer(guard);
     queueChanged_.notify_all();
   }
+}
+
+void ThreadedPromoPlugin::SendDueAnswers(std::unique_lock<std::mutex>& guard) {
+  while (AnswerDue()) SendFirstAnswer(guard);
+}
+
+void ThreadedPromoPlugin::SendFirstAnswer(std::unique_lock<std::mutex>& guard) {
+  std::function<void()> send = std::move(answers_.front().send);
+  answers_.pop_front();
+  sending_ = true;
+  // An answer may schedule the next one: the queue is free while it goes out.
+  guard.unlock();
+  send();
+  guard.lock();
+  sending_ = false;
 }
 
 }  // namespace game::sim

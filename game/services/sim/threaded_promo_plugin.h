@@ -16,6 +16,10 @@
 // thread hands it each frame with AdvanceClock: a headless run, faster than
 // the wall clock, sees the answers at the same moments of the game as a
 // window does, and the start scene's fallback counts in the same seconds.
+//
+// Where no thread can be started (the browser build has none), the answers
+// go out from AdvanceClock itself, on the main thread, in the frame they fall
+// due: the game sees them at the same moments either way.
 #pragma once
 
 #include <condition_variable>
@@ -70,6 +74,7 @@ class ThreadedPromoPlugin : public JavaBridge {
   // nothing until there is one.
   std::optional<bool> consentAnswer() const;
 
+  // The plug-in's own thread; no thread's id when it has none.
   std::thread::id answeringThread() const { return thread_.get_id(); }
 
  private:
@@ -88,6 +93,9 @@ class ThreadedPromoPlugin : public JavaBridge {
   void Schedule(std::function<void()> send);
   bool AnswerDue() const;  // with queueLock_ held
   void AnswerInTurn();
+  // With queueLock_ held by `guard`, which each answer releases while it goes out.
+  void SendDueAnswers(std::unique_lock<std::mutex>& guard);
+  void SendFirstAnswer(std::unique_lock<std::mutex>& guard);
 
   const PromoPluginSettings settings_;
 
@@ -110,7 +118,7 @@ class ThreadedPromoPlugin : public JavaBridge {
   double clock_ = 0.0;
   bool sending_ = false;
   bool stopping_ = false;
-  std::thread thread_;
+  std::thread thread_;  // not joinable where no thread could start
 };
 
 }  // namespace game::sim

@@ -1,0 +1,8 @@
+# How the browser build compiles and links (Emscripten 3.1).
+#
+# The game throws (readers report bad data with exceptions), so exceptions
+# are on everywhere, compiled and linked alike. This Emscripten's libc++
+# has coroutines only as the Coroutines TS (engine/routines/coroutine.h),
+# which its clang warns about on every routine.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -mtail-call)
