@@ -70,15 +70,15 @@ content-report: deps
 	  --shadow-setup assets/scenes/shadow.json --autoplay-results $(CONTENT_REPORT_DIR)/autoplay.tsv \
 	  --font assets/fonts/DejaVuSans-Bold.ttf --out $(CONTENT_REPORT_DIR)
 
-# The game as a web page, in build/web/dist: the desktop's release build
-# bakes the content and makes the sounds, scripts/build-web-deps compiles
-# SQLite, Box2D and Google Benchmark to WebAssembly from their Debian
-# sources, then the web preset builds the page.
+# The game as a web page, in build/web/dist: the desktop's dev build bakes
+# the content and makes the sounds, scripts/build-web-deps compiles SQLite,
+# Box2D and Google Benchmark to WebAssembly from their Debian sources, then
+# the web preset builds the page (and the benchmark of its frame).
 WEB_DEPS := build/web-deps
 web: deps
 	@scripts/install-deps --web
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target kagee_content kagee_sounds
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev --target kagee_content kagee_sounds
 	@NODE_PATH=/usr/share/nodejs scripts/build-web-deps $(WEB_DEPS)
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web
@@ -92,3 +92,13 @@ serve-web: web
 # The page played in the system's headless Chromium (tests/web).
 test-web: web
 	tests/web/run
+
+# The frame of the scene "Game" as the page runs it (the same WebAssembly, in
+# Node) and as the desktop's release build runs it, one after the other.
+bench-web: web
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target kagee_bench
+	@echo "== In the browser's WebAssembly (Node $$(node --version)) =="
+	node --no-experimental-fetch build/web/bench/kagee_web_bench.js --benchmark_filter=GameSceneFrame
+	@echo "== On the desktop (release) =="
+	./build/release/bench/kagee_bench --benchmark_filter=GameSceneFrame

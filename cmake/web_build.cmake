@@ -6,3 +6,8 @@
 # which its clang warns about on every routine.
 add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
+
+# The browser build has no tools of its own: the content is baked and the
+# sounds synthesised by a desktop build, the dev one that `make test` makes.
+set(KAGEE_BAKED_ASSETS "${PROJECT_SOURCE_DIR}/build/dev/assets" CACHE PATH
+    "The assets folder of a desktop build: its baked content and sounds")
