@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/screen/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/controls/circle_controller.h"
@@ -24,12 +26,13 @@ namespace app {
 namespace {
 
 // The wall shows the shadow with nothing over it below the top bar (target,
-// gauge, level, coins: the top 27 % of the screen), or below the first
-// level's title while it shows (the top 36 %), and above the audience's
-// heads and the banner (the last fifth).
-constexpr float kWallTop = 0.27f;
-constexpr float kWallTopUnderTitle = 0.36f;
-constexpr float kWallBottom = 0.8f;
+// gauge, level, coins: the top 260 units of the interface), or below the
+// first level's title while it shows (the top 346 units), and above the
+// audience's heads and the banner (the bottom 192 units). The interface is
+// 960 units high on a 9:16 screen, as a screen-space canvas scales it.
+constexpr float kTopBarUnits = 260.0f;
+constexpr float kTitleUnits = 346.0f;
+constexpr float kBottomUnits = 192.0f;
 
 // The canvas draws at the device's pixels, CSS pixels times this.
 float DevicePixelsPerCssPixel() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
@@ -104,9 +107,12 @@ std::string WallJson() {
   const float perCss = DevicePixelsPerCssPixel();
   const float width = static_cast<float>(engine::Screen::width()) / perCss;
   const float height = static_cast<float>(engine::Screen::height()) / perCss;
-  const float top = TitleShowing() ? kWallTopUnderTitle : kWallTop;
-  return fmt::format("{{\"x\": 0, \"y\": {0:.1f}, \"width\": {1:.1f}, \"height\": {2:.1f}}}", height * top, width,
-                     height * (kWallBottom - top));
+  const engine::Vector2 reference = engine::Canvas::kDefaultReferenceResolution;
+  const float cssPerUnit = std::min(width / reference.x, height / reference.y);
+  const float top = (TitleShowing() ? kTitleUnits : kTopBarUnits) * cssPerUnit;
+  const float bottom = height - kBottomUnits * cssPerUnit;
+  return fmt::format("{{\"x\": 0, \"y\": {0:.1f}, \"width\": {1:.1f}, \"height\": {2:.1f}}}", top, width,
+                     bottom - top);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //     "overlay": null | { "name": "consent" | "promotion" | "interstitial" | "rewarded",
 //                         "close": { "x": 368, "y": 603 } },
 //     "circles": [ { "x": 270.5, "y": 612.0, "radius": 48.0 }, … ],
-//     "wall": { "x": 0, "y": 259.2, "width": 540, "height": 508.8 } }
+//     "wall": { "x": 0, "y": 260, "width": 540, "height": 508 } }
 //
 // Points and sizes are CSS pixels from the canvas's top-left, as a touch on
 // the page is given. "close" is the button that answers or closes the

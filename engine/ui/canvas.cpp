@@ -116,7 +116,8 @@ void Canvas::referenceResolution(const Vector2& value) {
 
 float Canvas::scaleFactor() const {
   if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
-  return static_cast<float>(Screen::height()) / referenceResolution_.y;
+  return std::min(static_cast<float>(Screen::height()) / referenceResolution_.y,
+                  static_cast<float>(Screen::width()) / referenceResolution_.x);
 }
 
 Vector2 Canvas::screenSizeInCanvasUnits() const {

@@ -8,10 +8,13 @@
 // while its elements are laid out in canvas units.
 //
 // Scale factor: the interface is authored for a 540 × 960 portrait screen
-// (referenceResolution) and scales with the screen's height alone:
-//   scaleFactor = Screen::height() / referenceResolution.y
-// so a canvas is always referenceResolution.y units high, and as wide as
-// the screen's shape makes it (540 units on a 9:16 screen, more on a wider one).
+// (referenceResolution) and scales so that the whole of it fits:
+//   scaleFactor = min(Screen::height() / referenceResolution.y,
+//                     Screen::width() / referenceResolution.x)
+// so a canvas is referenceResolution.y units high and as wide as the
+// screen's shape makes it on a 9:16 screen or a wider one (540 units, or
+// more), and referenceResolution.x units wide and taller on a narrower one
+// (most phones), whose sides would otherwise cut into the interface.
 // A screen-space canvas should be a root object.
 //
 // A world-space canvas (AddComponent<Canvas>(Canvas::RenderMode::WorldSpace))

@@ -1,8 +1,11 @@
 #include "game/hands/hands_camera.h"
 
+#include <cmath>
+
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/math/mathf.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/core/game_manager.h"
 
@@ -27,8 +30,19 @@ engine::Routine HandsCamera::OnGameRestart() {
       });
 }
 
+float HandsCamera::FieldOfViewFor(float framedDegrees, float aspect) {
+  if (!(aspect > 0.0f) || aspect >= FRAMED_ASPECT) return framedDegrees;
+  const float halfHeight = std::tan(framedDegrees * 0.5f * engine::Deg2Rad) * FRAMED_ASPECT / aspect;
+  return 2.0f * std::atan(halfHeight) * engine::Rad2Deg;
+}
+
+void HandsCamera::Update() {
+  if (cam != nullptr) cam->fieldOfView = FieldOfViewFor(framedFieldOfView_, cam->aspect());
+}
+
 void HandsCamera::OnAwake() {
   cam = GetComponent<engine::Camera>();
+  if (cam != nullptr) framedFieldOfView_ = cam->fieldOfView;
   GameManager* manager = GameManager::instance();
   if (manager == nullptr) return;
   const engine::Ref<HandsCamera> self(this);

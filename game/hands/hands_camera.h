@@ -1,5 +1,10 @@
 // HandsCamera: the camera that films the hands. When the game moves on to
 // the next level it pans sideways, then jumps back to where play happens.
+//
+// The scene is framed for a 9:16 screen. A narrower one (most phones are
+// about 9:19.5) keeps the same width of the scene in view and sees more of
+// the wall above and below, rather than losing the hands' sides: the
+// vertical field of view widens to match.
 #pragma once
 
 #include "engine/routines/routine.h"
@@ -17,6 +22,12 @@ class HandsCamera : public MonoSingleton<HandsCamera> {
   static constexpr float RESTART_PAN_X = -8.574374f;
   static constexpr float RESTART_PAN_DURATION = 1.5f;
   static constexpr float RESTART_PAN_DELAY = 1.0f;
+  // The shape of screen the scene is framed for, width over height.
+  static constexpr float FRAMED_ASPECT = 9.0f / 16.0f;
+
+  // The vertical field of view, in degrees, that shows on a screen of
+  // `aspect` at least the width `framedDegrees` shows at FRAMED_ASPECT.
+  static float FieldOfViewFor(float framedDegrees, float aspect);
 
   engine::Camera* cam = nullptr;  // the camera on the same object, taken on creation
 
@@ -27,6 +38,10 @@ class HandsCamera : public MonoSingleton<HandsCamera> {
 
  protected:
   void OnAwake() override;
+  void Update() override;
+
+ private:
+  float framedFieldOfView_ = 60.0f;  // the camera's field as built, at FRAMED_ASPECT
 };
 
 }  // namespace game

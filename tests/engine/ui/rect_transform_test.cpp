@@ -40,32 +40,35 @@ void ExpectNear(const Vector2& actual, const Vector2& expected, float tolerance 
 using RectTransformTest = UiTest;
 
 TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangleOnEveryScreen) {
-  // The canvas is 960 units high whatever the screen: 540 × 960 and 720 × 960
-  // show it at scale 1 (the wider one 720 units wide), 1080 × 1920 at scale 2.
+  // The canvas is 960 units high on a screen of 9:16 or wider: 540 × 960 and
+  // 720 × 960 show it at scale 1 (the wider one 720 units wide), 1080 × 1920
+  // at scale 2. A narrower screen shows it 540 units wide: 270 × 960 at
+  // scale 0.5, 1920 units high.
   struct Case {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect narrow, wide, doubled;  // expected pixels on 540 × 960, 720 × 960, 1080 × 1920
+    Rect narrow, wide, doubled, tall;  // expected pixels on 540 × 960, 720 × 960, 1080 × 1920, 270 × 960
   };
   const Case cases[] = {
       {"pinned to the bottom-left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50},
-       {10, 20, 100, 50}, {10, 20, 100, 50}, {20, 40, 200, 100}},
+       {10, 20, 100, 50}, {10, 20, 100, 50}, {20, 40, 200, 100}, {5, 10, 50, 25}},
       {"pinned to the top-right by its own top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-       {430, 890, 100, 50}, {610, 890, 100, 50}, {860, 1780, 200, 100}},
+       {430, 890, 100, 50}, {610, 890, 100, 50}, {860, 1780, 200, 100}, {215, 925, 50, 25}},
       {"centred, pivot off centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {40, 80},
-       {260, 420, 40, 80}, {350, 420, 40, 80}, {520, 840, 80, 160}},
+       {260, 420, 40, 80}, {350, 420, 40, 80}, {520, 840, 80, 160}, {130, 450, 20, 40}},
       {"stretched over the screen with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-       {10, 20, 520, 920}, {10, 20, 700, 920}, {20, 40, 1040, 1840}},
+       {10, 20, 520, 920}, {10, 20, 700, 920}, {20, 40, 1040, 1840}, {5, 10, 260, 940}},
       {"stretched along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-40, 30},
-       {20, 5, 500, 30}, {20, 5, 680, 30}, {40, 10, 1000, 60}},
+       {20, 5, 500, 30}, {20, 5, 680, 30}, {40, 10, 1000, 60}, {10, 2.5f, 250, 15}},
       {"stretched up the right edge, moved in", {1, 0}, {1, 1}, {1, 0.5f}, {-5, 0}, {50, 0},
-       {485, 0, 50, 960}, {665, 0, 50, 960}, {970, 0, 100, 1920}},
+       {485, 0, 50, 960}, {665, 0, 50, 960}, {970, 0, 100, 1920}, {242.5f, 0, 25, 960}},
   };
   struct ScreenSize {
     int width, height;
     Rect Case::*expected;
   };
-  const ScreenSize screens[] = {{540, 960, &Case::narrow}, {720, 960, &Case::wide}, {1080, 1920, &Case::doubled}};
+  const ScreenSize screens[] = {
+      {540, 960, &Case::narrow}, {720, 960, &Case::wide}, {1080, 1920, &Case::doubled}, {270, 960, &Case::tall}};
 
   for (const Case& c : cases) {
     RectTransform& layout = RectTransform::Of(Element(c.name));
