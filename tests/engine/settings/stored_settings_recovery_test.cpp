@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +152,8 @@ TEST_F(StoredSettingsRecoveryTest, FailedCommitKeepsItsChangesUntilACommitSuccee
   StoredSettings::Open(file);
   StoredSettings::SetInt("stars", 1);
   StoredSettings::Save();
+  // What copies the file elsewhere (the browser's storage) goes by this count.
+  const std::uint64_t commitsMade = StoredSettings::commits();
   {
     // Another process holds the write lock, as a second copy of the game would.
     testing::SqliteFile other(file);
@@ -161,10 +165,14 @@ TEST_F(StoredSettingsRecoveryTest, FailedCommitKeepsItsChangesUntilACommitSuccee
 
     EXPECT_TRUE(capture.Contains(log::Level::Error, file.string()));
     EXPECT_EQ(capture.Count("could not save"), 1) << "a failure repeating every frame is told once";
+    EXPECT_EQ(StoredSettings::commits(), commitsMade) << "a refused commit is no commit";
     other.Execute("ROLLBACK");
   }
   StoredSettings::CommitChanges();
   EXPECT_TRUE(capture.Contains(log::Level::Info, "works again"));
+  EXPECT_EQ(StoredSettings::commits(), commitsMade + 1);
+  StoredSettings::CommitChanges();
+  EXPECT_EQ(StoredSettings::commits(), commitsMade + 1) << "nothing pending, nothing committed";
 
   StoredSettings::Reset();  // nothing left pending: the retry wrote it all
   StoredSettings::Open(file);
