@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
 #include <functional>
 #include <string>
 #include <vector>
