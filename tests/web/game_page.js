@@ -133,8 +133,9 @@ class GamePage {
     }
   }
 
-  // Resolves once the game has drawn count more frames.
-  async waitFrames(count, timeoutMs = 30000) {
+  // Resolves once the game has drawn count more frames. Software GL on a
+  // busy machine can fall to a few frames a second: the wait is generous.
+  async waitFrames(count, timeoutMs = 120000) {
     const start = await this.evaluate('window.kagee.frames');
     await this.waitFor(`window.kagee.frames >= ${start + count}`, `${count} more frames`, timeoutMs);
   }

@@ -65,32 +65,28 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
   return EM_FALSE;  // the browser's own shortcuts (reload, zoom) keep working
 }
 
+// Puts the handlers on the canvas and the window, or takes them off (user nullptr).
+void Listen(const char* canvas, WebInput* input) {
+  const auto on = [input](auto handler) { return input != nullptr ? handler : nullptr; };
+  emscripten_set_touchstart_callback(canvas, input, EM_FALSE, on(OnTouch));
+  emscripten_set_touchmove_callback(canvas, input, EM_FALSE, on(OnTouch));
+  emscripten_set_touchend_callback(canvas, input, EM_FALSE, on(OnTouch));
+  emscripten_set_touchcancel_callback(canvas, input, EM_FALSE, on(OnTouch));
+  emscripten_set_mousedown_callback(canvas, input, EM_FALSE, on(OnMouse));
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_FALSE, on(OnMouse));
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_FALSE, on(OnMouse));
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_FALSE, on(OnKey));
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_FALSE, on(OnKey));
+}
+
 }  // namespace
 
 WebInput::WebInput(const char* canvasSelector, std::function<void()> onFirstGesture)
     : canvas_(canvasSelector), onFirstGesture_(std::move(onFirstGesture)) {
-  emscripten_set_touchstart_callback(canvas_, this, EM_FALSE, OnTouch);
-  emscripten_set_touchmove_callback(canvas_, this, EM_FALSE, OnTouch);
-  emscripten_set_touchend_callback(canvas_, this, EM_FALSE, OnTouch);
-  emscripten_set_touchcancel_callback(canvas_, this, EM_FALSE, OnTouch);
-  emscripten_set_mousedown_callback(canvas_, this, EM_FALSE, OnMouse);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
+  Listen(canvas_, this);
 }
 
-WebInput::~WebInput() {
-  emscripten_set_touchstart_callback(canvas_, nullptr, EM_FALSE, nullptr);
-  emscripten_set_touchmove_callback(canvas_, nullptr, EM_FALSE, nullptr);
-  emscripten_set_touchend_callback(canvas_, nullptr, EM_FALSE, nullptr);
-  emscripten_set_touchcancel_callback(canvas_, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mousedown_callback(canvas_, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-}
+WebInput::~WebInput() { Listen(canvas_, nullptr); }
 
 void WebInput::NoteGesture() {
   if (!onFirstGesture_) return;
