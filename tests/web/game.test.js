@@ -55,9 +55,11 @@ const CIRCLE_MARGIN = 1.15;
 // what the wall does on its own).
 const SETTLE_FRAMES = 10;
 // A finger's shadow is some 15 px wide on this screen: a finger swung out
-// by a tip drawn 150 px moves its shadow on some 900 pixels. 300 is well
-// under that, and far above what a still scene flips (none, measured).
-const MIN_CHANGED_PIXELS = 300;
+// by a tip drawn 150 px moves its shadow on 400-900 pixels (measured; more
+// when the screenshot comes before the solved figure's hands settle). 200
+// is well under that, and far above what a still scene flips (none,
+// measured): touches that never reach the game move nothing.
+const MIN_CHANGED_PIXELS = 200;
 // The drag must move the shadow on several times the pixels the scene moves
 // it on with no touch over as many frames, so that the animated scene (the
 // hands breathe, the audience sways) cannot pass for a moved finger.
@@ -156,6 +158,16 @@ describe('the browser build', () => {
     }
   }
 
+  // After a load of a page that has been played before: the publisher's card
+  // comes up again on every launch, over the start scene, which waits for it
+  // to close.
+  async function reachGameScene(after) {
+    await page.waitFor('(s => s.overlay !== null || s.scene === "Game")(window.kagee.status())',
+      `the promotion card or the game scene after ${after}`, LOAD_MS);
+    await answerOverlays();
+    await page.waitFor('window.kagee.status().scene === "Game"', `the game scene after ${after}`, LOAD_MS);
+  }
+
   // The page loaded once, in the game's scene and drawing; every case that
   // needs it waits on the same load.
   function loadGameOnce() {
@@ -203,9 +215,10 @@ describe('the browser build', () => {
       assert.deepEqual(page.errors, [], describeErrors(page.errors));
     }));
 
-  test(`the first frame is drawn within ${FIRST_FRAME_BY_MS / 1000} s of navigation`, { timeout: 2 * LOAD_MS }, async () => {
+  test(`the first frame is drawn within ${FIRST_FRAME_BY_MS / 1000} s of navigation`, { timeout: 2 * LOAD_MS }, async (t) => {
     await loadGameOnce();
     const firstFrameMs = await page.evaluate('window.kagee.firstFrameMs');
+    t.diagnostic(`the first frame ended ${Math.round(firstFrameMs)} ms after navigation`);
     assert.equal(typeof firstFrameMs, 'number', 'window.kagee.firstFrameMs is not set though frames were drawn');
     assert.ok(firstFrameMs <= FIRST_FRAME_BY_MS, `the first frame ended ${Math.round(firstFrameMs)} ms after navigation`);
   });
@@ -296,15 +309,61 @@ describe('the browser build', () => {
       assert.equal(typeof afterAutoplay.level, 'number', 'status() has no level');
       assert.equal(typeof afterAutoplay.coins, 'number', 'status() has no coins');
       await page.navigate(baseUrl, LOAD_MS);
-      // The publisher's card comes up again on every launch, over the start
-      // scene, which waits for it to close.
-      await page.waitFor('(s => s.overlay !== null || s.scene === "Game")(window.kagee.status())',
-        'the promotion card or the game scene after the reload', LOAD_MS);
-      await answerOverlays();
-      await page.waitFor('window.kagee.status().scene === "Game"', 'the game scene after the reload', LOAD_MS);
+      await reachGameScene('the reload');
       const { level, coins } = await page.status();
       assert.ok(afterAutoplay.level > 1, `the bot left the player on level ${afterAutoplay.level}`);
       assert.deepEqual({ level, coins }, afterAutoplay, 'the progress after the reload is not the one the bot left');
       assert.deepEqual(page.errors, [], describeErrors(page.errors));
+    }));
+  // What the page keeps in its IndexedDB, as the game writes it
+  // (engine/platform/web/web_settings_storage.h).
+  const readSaves = `new Promise((resolve, reject) => {
+    const open = indexedDB.open('kagee', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('saves').objectStore('saves').getAllKeys();
+      keys.onsuccess = () => { resolve(keys.result); open.result.close(); };
+      keys.onerror = () => reject(keys.error);
+    };
+  })`;
+  const spoilSave = (record) => `new Promise((resolve, reject) => {
+    const open = indexedDB.open('kagee', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('saves', 'readwrite');
+      const saves = transaction.objectStore('saves');
+      const keys = saves.getAllKeys();
+      keys.onsuccess = () => {
+        const folder = keys.result.find((key) => !String(key).includes('.corrupt-'));
+        saves.put(${record}, folder);
+      };
+      transaction.oncomplete = () => { open.result.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  })`;
+
+  // A save that is not one, or one whose file is broken inside, is moved
+  // aside with an error naming it, and the game starts anew from nothing.
+  test('a broken save in the page\'s storage is moved aside with an error, and the game starts', { timeout: 4 * LOAD_MS }, () =>
+    recorded('broken-save', async () => {
+      const cases = [
+        { name: 'a record of another shape', record: '{ version: 7, files: "none" }',
+          error: /is not one this game wrote; it is moved aside/ },
+        { name: 'a settings file of noise', record: '{ version: 1, files: { "settings.db": new Uint8Array(4096).fill(7) } }',
+          error: /settings\.db/ },
+      ];
+      for (const c of cases) {
+        await page.evaluate(spoilSave(c.record));
+        page.errors.length = 0;
+        await page.navigate(baseUrl, LOAD_MS);
+        await reachGameScene(c.name);
+        assert.ok(page.errors.some((error) => c.error.test(error)),
+          `${c.name}: no error saying so, the errors were:\n${describeErrors(page.errors)}`);
+        const { level, coins } = await page.status();
+        assert.equal(level, 0, `${c.name}: the game did not start anew`);
+        assert.equal(typeof coins, 'number');
+      }
+      const keys = await page.evaluate(readSaves);
+      assert.ok(keys.some((key) => String(key).includes('.corrupt-')), `nothing was moved aside: ${keys.join(', ')}`);
     }));
 });
