@@ -30,9 +30,13 @@ std::optional<float> GuideSound::DistanceToTarget(const CircleController& circle
 }
 
 void GuideSound::LateUpdate() {
-  ChooseGuidedCircle();
+  if (on_) {
+    ChooseGuidedCircle();
+  } else {
+    guided_ = {};
+  }
   std::optional<float> distance;
-  if (on_ && guided_) distance = DistanceToTarget(*guided_);
+  if (guided_) distance = DistanceToTarget(*guided_);
   const GameManager* game = GameManager::instance();
   if (distance && game != nullptr) {
     hertz_ = pitch.Hertz(*distance, game->snapThreshold);
@@ -75,7 +79,14 @@ void GuideSound::ApplyToSource(float goal) {
   gain_ = goal > gain_ ? std::min(goal, gain_ + step) : std::max(goal, gain_ - step);
   if (toneSource == nullptr) return;
   if (gain_ <= 0.0f) {
-    if (toneSource->isPlaying()) toneSource->Stop();
+    // Faded to silence over this frame; stopped on the next, once it has been
+    // heard at 0, so the fade's last step is not cut short.
+    if (!toneSource->isPlaying()) return;
+    if (toneSource->volume() > 0.0f) {
+      toneSource->volume(0.0f);
+    } else {
+      toneSource->Stop();
+    }
     return;
   }
   if (hertz_ > 0.0f && toneHertz > 0.0f) toneSource->pitch(hertz_ / toneHertz);

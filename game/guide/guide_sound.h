@@ -13,8 +13,8 @@
 // is guided, 0 otherwise) by at most volume × frame time / rampSeconds a
 // frame, in real time, so it swells in and fades out over rampSeconds
 // whatever the game's time does. It starts from silence, at the start of its
-// clip where the wave stands at 0, and the source stops only once the gain is
-// back at 0. The chime re-arms only once the fingertip has gone back
+// clip where the wave stands at 0, and the source stops only once it has
+// played a frame at gain 0. The chime re-arms only once the fingertip has gone back
 // out beyond REARM_SHARE × the snap distance, so a fingertip hovering on the
 // edge rings once, not at every tremor.
 //
@@ -64,7 +64,7 @@ class GuideSound : public MonoSingleton<GuideSound> {
   void on(bool value) { on_ = value; }
 
   // ---- State -------------------------------------------------------------------------
-  // The circle the tone follows, or nullptr.
+  // The circle the tone follows, or nullptr (always while the setting is off).
   const CircleController* guidedCircle() const { return guided_.get(); }
   // The tone's gain now: the volume the tone source plays at.
   float gain() const { return gain_; }
