@@ -58,7 +58,7 @@ constexpr int kPerfectLabelFontSize = 40;
 constexpr float kCircleDiameter = 2.0f * CircleController::RADIUS * engine::Canvas::kDefaultReferenceResolution.y;
 // The circle's number, white on a dark edge: it reads on the pale wall, on
 // the hands and in their shadow alike.
-constexpr int kCircleNumberFontSize = 34;
+constexpr int kCircleNumberFontSize = 40;
 constexpr engine::Color kCircleNumberEdge{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr Vector2 kCircleNumberEdgeDistance{1.5f, -1.5f};
 
