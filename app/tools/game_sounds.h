@@ -1,5 +1,5 @@
 // The game's sounds, synthesised: the interface effects, one short motif per
-// subject, and the music (an intro and a loop that repeats without a seam).
+// subject, the guide's tone and chime, and the music (an intro and a loop that repeats without a seam).
 // Each is scaled to a loudness of its own, its peak never above
 // kPeakCeilingDecibels, so that nothing clips.
 #pragma once
@@ -22,6 +22,8 @@ struct GeneratedSound {
 std::vector<GeneratedSound> MakeEffectSounds();
 // "Subject_<name>" for every subject of the content, pack by pack.
 std::vector<GeneratedSound> MakeSubjectSounds();
+// "GuideTone", a steady tone that loops without a seam, and "GuideChime".
+std::vector<GeneratedSound> MakeGuideSounds();
 // "MusicIntro", then "MusicLoop": played one after the other, and the loop
 // over and over, they sound as one unbroken piece.
 std::vector<GeneratedSound> MakeMusic();

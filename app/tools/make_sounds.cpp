@@ -20,7 +20,7 @@ namespace {
 
 std::vector<tools::GeneratedSound> MakeAllSounds() {
   std::vector<tools::GeneratedSound> all = tools::MakeEffectSounds();
-  for (auto* make : {&tools::MakeSubjectSounds, &tools::MakeMusic}) {
+  for (auto* make : {&tools::MakeSubjectSounds, &tools::MakeGuideSounds, &tools::MakeMusic}) {
     std::vector<tools::GeneratedSound> more = make();
     all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }

@@ -1,6 +1,7 @@
 #include "game/controls/circle_controller.h"
 
 #include <span>
+#include <string>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/controls/ui_manager.h"
 
 namespace game {
@@ -68,6 +70,11 @@ bool CircleController::Contains(const Vector3& pos) const {
 void CircleController::SetIdleColor(const engine::Color& color) {
   touchOffColor = color;
   ShowColor(color);
+}
+
+void CircleController::SetNumber(int number) {
+  number_ = number;
+  if (numberLbl != nullptr) numberLbl->text = number > 0 ? std::to_string(number) : std::string();
 }
 
 void CircleController::ShowColor(const engine::Color& color) const {

@@ -9,7 +9,8 @@
 // A held circle follows its touch with the grab offset kept, pushes circles
 // of lower priority aside so that none overlap, keeps its centre on the
 // screen, shows its held colour, and taps the player's hand on grab and
-// release. The controller manager (UIManager) hands touches to the circles
+// release. It carries its number, so that colour is never the only thing
+// telling the circles apart. The controller manager (UIManager) hands touches to the circles
 // and decides when they appear, bump and validate.
 //
 // Sections: grabbing · every frame · animations and validation.
@@ -23,7 +24,8 @@
 namespace engine {
 class Image;
 class ParticleSystem;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -43,6 +45,8 @@ class CircleController : public engine::Behaviour {
   engine::ParticleSystem* validatePerfectParticle = nullptr;
   engine::Color touchOffColor = engine::Color::black;  // idle; replaced by SetIdleColor
   engine::Color touchOnColor = engine::Color::white;   // held, and validating
+  // Shows the circle's number; may be unset.
+  engine::Text* numberLbl = nullptr;
 
   int FingerId() const { return fingerId; }
   int Priority() const { return priority; }
@@ -59,6 +63,10 @@ class CircleController : public engine::Behaviour {
   // Whether the screen point lies on the circle (the distance counts z too).
   bool Contains(const engine::Vector3& pos) const;
   void SetIdleColor(const engine::Color& color);
+  // 1, 2, 3 … as the controller manager counts the figure's circles; 0 for
+  // a circle the figure does not use, which shows no number.
+  int number() const { return number_; }
+  void SetNumber(int number);
 
   // ---- Every frame ------------------------------------------------------------------
   // The circle that gives way to another is put exactly two radii from it.
@@ -96,6 +104,7 @@ class CircleController : public engine::Behaviour {
   int touchIndex = -1;  // where that touch was last found in the frame's touch list
   engine::Vector2 offset{0.0f};
   bool _hasBeenMoved = false;
+  int number_ = 0;
 
   static inline float minX = 0.0f;
   static inline float maxX = 0.0f;

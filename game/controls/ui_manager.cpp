@@ -52,6 +52,7 @@ constexpr engine::Vector2 kCursorHotspot{0.5f, 1.0f};
 
 void UIManager::OnAwake() {
   controllers = GetComponentsInChildren<CircleController>(true);
+  for (CircleController* circle : controllers) sceneColors_.emplace_back(circle, circle->touchOffColor);
   OnFingerMoveStart.Subscribe([this](CircleController*) { StopBump(); });
   GameManager* game = GameManager::instance();
   if (game == nullptr) {
@@ -149,6 +150,11 @@ bool UIManager::coloredControllers() const {
   return game != nullptr && game->coloredControllers;
 }
 
+void UIManager::highContrast(bool value) {
+  highContrast_ = value;
+  UpdateControllerColors();
+}
+
 bool UIManager::IsBeingControlled() const {
   return std::any_of(controllers.begin(), controllers.end(),
                      [](const CircleController* c) { return c->IsBeingMoved(); });
@@ -169,6 +175,8 @@ void UIManager::UpdateActiveControllers(ShadowFigure* figure) {
   // they run or wait (a reset) must not inherit them.
   StopBump();
   for (CircleController* circle : controllers) circle->gameObject().SetActive(false);
+  NumberControllers(figure);
+  UpdateControllerColors();
   // In the one-by-one mode the circles are brought in step by step, by that mode.
   const GameManager* game = GameManager::instance();
   if (game != nullptr && !game->useAllFingersGP()) return;
@@ -193,6 +201,17 @@ Routine UIManager::UpdateActiveControllers_CR(ShadowFigure* figure) {
     bumpRoutine_ = StartCoroutine(WaitAndBump());
     firstFigureThisSession = false;
     engine::StaticReset::Register(&UIManager::ResetStatics);
+  }
+}
+
+void UIManager::NumberControllers(const ShadowFigure* figure) {
+  int number = 1;
+  for (std::size_t hand = 0; hand < characters.size(); ++hand) {
+    for (int finger = 0; finger < kFingerCount; ++finger) {
+      CircleController* circle = CircleOf(static_cast<int>(hand), finger);
+      if (circle == nullptr) continue;
+      circle->SetNumber(IsControllable(figure, static_cast<int>(hand), finger) ? number++ : 0);
+    }
   }
 }
 
@@ -254,7 +273,15 @@ void UIManager::OnResetControllers() {
 }
 
 void UIManager::UpdateControllerColors() {
-  if (!coloredControllers()) return;
+  if (highContrast_ && !highContrastColors.empty()) {
+    for (CircleController* circle : controllers) circle->SetIdleColor(NumberColor(highContrastColors, circle->number()));
+    return;
+  }
+  if (!coloredControllers()) {
+    // Back to the scene's colours, from high contrast.
+    for (const auto& [circle, color] : sceneColors_) circle->SetIdleColor(color);
+    return;
+  }
   for (std::size_t hand = 0; hand < characters.size(); ++hand) {
     for (int finger = 0; finger < kFingerCount; ++finger) {
       if (CircleController* circle = CircleOf(static_cast<int>(hand), finger))
@@ -266,6 +293,11 @@ void UIManager::UpdateControllerColors() {
 engine::Color UIManager::TipColor(const engine::Gradient& colors, int finger) {
   constexpr float kLastTip = static_cast<float>(kFingerCount - 1);
   return colors.Evaluate(static_cast<float>(finger) / kLastTip);
+}
+
+engine::Color UIManager::NumberColor(const std::vector<engine::Color>& palette, int number) {
+  const int index = number > 0 ? (number - 1) % static_cast<int>(palette.size()) : 0;
+  return palette[static_cast<std::size_t>(index)];
 }
 
 // ============================================================================

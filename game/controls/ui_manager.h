@@ -10,6 +10,13 @@
 // targets, colours them along each hand, validates the visible ones when a
 // figure is finished and shows the praise label where a fingertip snapped.
 //
+// Each figure numbers its circles 1, 2, 3 … in one fixed order of fingers,
+// left hand first, thumb first (the order they come in), and every circle
+// shows its number. In high contrast (the player's setting "High contrast")
+// the circles take the colours of highContrastColors by their numbers, a
+// palette that stays distinct for the common colour-vision deficiencies;
+// otherwise the colours along each hand as before.
+//
 // Sections: life · touches · queries · figures · placing and colouring ·
 // bumping · the praise label.
 #pragma once
@@ -53,6 +60,9 @@ class UIManager : public MonoSingleton<UIManager> {
   bool allowCollisions = false;       // circles may overlap
   bool allowOutOfScreen = false;      // circles may leave the screen
   engine::Gradient controllerColors;  // idle colours of the circles along a hand, thumb first
+  // Idle colours in high contrast: circle number n takes entry n − 1, round
+  // again from the first past the last.
+  std::vector<engine::Color> highContrastColors;
   // The hands: the left one first. Each rig tip's targetUI is its circle.
   std::vector<Character*> characters;
   // The praise shown on a snapped circle, under the same parent as the circles.
@@ -70,6 +80,11 @@ class UIManager : public MonoSingleton<UIManager> {
   const std::vector<CircleController*>& Controllers() const { return controllers; }
   // The game manager's choice of coloured circles (false without a game manager).
   bool coloredControllers() const;
+  // The player's setting, off until the settings panel's toggle applies what
+  // the player stored.
+  bool highContrast() const { return highContrast_; }
+  // Recolours the circles at once.
+  void highContrast(bool value);
   // Some circle is held by a touch.
   bool IsBeingControlled() const;
   // Every circle whose object is active has been grabbed since it appeared
@@ -77,21 +92,30 @@ class UIManager : public MonoSingleton<UIManager> {
   virtual bool AllControllersHaveBeenMoved() const;
 
   // ---- Figures ----------------------------------------------------------------------
-  // On each figure's initialisation: hides every circle, then (all-fingers
-  // mode) brings the controllable fingers' circles in, 1 s later, 0.2 s apart.
+  // On each figure's initialisation: hides every circle, numbers and colours
+  // the figure's, then (all-fingers mode) brings the controllable fingers'
+  // circles in, 1 s later, 0.2 s apart.
   void UpdateActiveControllers(ShadowFigure* figure);
+  // Numbers `figure`'s circles 1, 2, 3 … left hand first, thumb first; the
+  // others get 0, no number.
+  void NumberControllers(const ShadowFigure* figure);
   // On a figure's finish: every visible circle validates, all within 1 s.
   engine::Routine ValidateControllers(bool playShadowAnim);
 
   // ---- Placing and colouring ----------------------------------------------------------
   // Puts every circle, hidden ones too, on the screen point of its fingertip target.
   void OnResetControllers();
-  // Gives each hand's circles their idle colours from controllerColors,
-  // when the game manager asks for coloured circles.
+  // Gives the circles their idle colours: in high contrast from
+  // highContrastColors by number; otherwise each hand's from controllerColors
+  // when the game manager asks for coloured circles, or the colours the scene
+  // gave them.
   void UpdateControllerColors();
   // The idle colour of a fingertip's circle along `colors`: the thumb takes
   // the gradient's start and the little finger its end.
   static engine::Color TipColor(const engine::Gradient& colors, int finger);
+  // The high-contrast colour of circle `number` (from 1) in `palette` (not
+  // empty); a circle without a number takes the first.
+  static engine::Color NumberColor(const std::vector<engine::Color>& palette, int number);
 
   // ---- Bumping ------------------------------------------------------------------------
   // Stops the bump routine and every circle's bump (the first grab calls it).
@@ -125,6 +149,10 @@ class UIManager : public MonoSingleton<UIManager> {
   static bool IsControllable(const ShadowFigure* figure, int hand, int finger);
 
   std::vector<CircleController*> controllers;
+  // Each circle's idle colour as the scene gave it, for when neither high
+  // contrast nor the game's coloured circles colour it.
+  std::vector<std::pair<CircleController*, engine::Color>> sceneColors_;
+  bool highContrast_ = false;
   engine::RoutineHandle bumpRoutine_;
   std::vector<std::pair<engine::Ref<Character>, engine::Subscription>> handSubscriptions_;
   bool hasStarted_ = false;

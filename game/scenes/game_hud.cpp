@@ -12,6 +12,9 @@
 #include "engine/ui/text.h"
 #include "game/scenes/game_scene_assets.h"
 #include "game/scenes/interface_layout.h"
+#include "game/guide/guide_icons.h"
+#include "game/guide/toggle_guide_sound_button.h"
+#include "game/guide/toggle_high_contrast_button.h"
 #include "game/screens/level_display.h"
 #include "game/screens/open_url_button.h"
 #include "game/screens/reset_button.h"
@@ -53,7 +56,7 @@ constexpr float kResetTop = kMargin + kTargetSize.y + 12.0f;
 constexpr float kPanelGap = 8.0f;
 constexpr float kPanelButtonSize = 48.0f;
 constexpr float kPanelPadding = 7.0f;
-constexpr int kPanelButtons = 4;
+constexpr int kPanelButtons = 6;
 constexpr int kAboutFontSize = 28;
 // The notice that progress cannot be saved, on a pill at the bottom, clear of
 // the top bar and the screens' cards.
@@ -150,10 +153,12 @@ void BuildReset(engine::Transform& hud) {
   AddClickSound(reset);
 }
 
-// A toggle shows its state by its icon's sprite; it is stored under `key`, on by default.
+// A toggle shows its state by its icon's sprite; it is stored under `key`,
+// on by default unless `defaultOn` says otherwise.
 template <typename Toggle>
 void BuildToggle(const std::string& name, engine::Transform& panel, float top, const char* key,
-                 std::shared_ptr<const engine::Sprite> on, std::shared_ptr<const engine::Sprite> off) {
+                 std::shared_ptr<const engine::Sprite> on, std::shared_ptr<const engine::Sprite> off,
+                 bool defaultOn = true) {
   const RoundButton round = BuildRoundButton(name, panel, kPanelButtonSize, kLighterGlass);
   PinTo(round.object, Vector2(0.5f, 1.0f), Vector2(0.0f, -top), Vector2(kPanelButtonSize));
   Toggle& toggle = round.object.AddComponent<Toggle>();
@@ -162,7 +167,7 @@ void BuildToggle(const std::string& name, engine::Transform& panel, float top, c
   toggle._onSprite = std::move(on);
   toggle._offSprite = std::move(off);
   toggle._key = key;
-  toggle._defaultValue = true;
+  toggle._defaultValue = defaultOn;
 }
 
 void BuildAbout(const std::string& url, engine::Transform& panel, float top) {
@@ -213,8 +218,14 @@ void BuildSettings(const GameSceneAssets& assets, engine::Transform& hud) {
   BuildToggle<ToggleVibrationButton>("Vibration", panel.transform(), rowTop(1), VIBRATION_ON_KEY,
                                      HudIcons::Vibration(kIconPixels, true),
                                      HudIcons::Vibration(kIconPixels, false));
-  BuildAbout(assets.settings.aboutPageUrl, panel.transform(), rowTop(2));
-  BuildPrivacy(panel.transform(), rowTop(3));
+  BuildToggle<ToggleGuideSoundButton>("Guide Sound", panel.transform(), rowTop(2), GUIDE_SOUND_ON_KEY,
+                                      GuideIcons::GuideSound(kIconPixels, true),
+                                      GuideIcons::GuideSound(kIconPixels, false), false);
+  BuildToggle<ToggleHighContrastButton>("High Contrast", panel.transform(), rowTop(3), HIGH_CONTRAST_ON_KEY,
+                                        GuideIcons::HighContrast(kIconPixels, true),
+                                        GuideIcons::HighContrast(kIconPixels, false), false);
+  BuildAbout(assets.settings.aboutPageUrl, panel.transform(), rowTop(4));
+  BuildPrivacy(panel.transform(), rowTop(5));
   panel.transform().localScale(engine::Vector3(1.0f, 0.0f, 1.0f));  // as the closed panel's clip has it
 
   // Drawn after the panel, so the button stays on top as the panel unrolls.

@@ -11,13 +11,16 @@
 //   ├ Reset       ResetButton: a circular arrow
 //   ├ Settings    the panel's Animator (settings_panel: the bool "Opened")
 //   │ ├ Panel     Sound (ToggleSoundButton), Vibration (ToggleVibrationButton),
-//   │ │           About (OpenURLButton, the page of game.json's aboutPageUrl)
+//   │ │           Guide Sound (ToggleGuideSoundButton), High Contrast
+//   │ │           (ToggleHighContrastButton), About (OpenURLButton, the page of
+//   │ │           game.json's aboutPageUrl), Privacy (GdprButton)
 //   │ └ Button    SettingsButton: a gear, turning as the panel opens
 //   └ Save Failure  SaveFailureNotice
 //     └ Notice    "Progress cannot be saved" on a red pill
 //
 // Every button plays the click sound. The toggles keep their state in the
-// stored settings under SOUND_ON_KEY and VIBRATION_ON_KEY, on by default.
+// stored settings: under SOUND_ON_KEY and VIBRATION_ON_KEY, on by default;
+// under GUIDE_SOUND_ON_KEY and HIGH_CONTRAST_ON_KEY, off by default.
 #pragma once
 
 namespace engine {
@@ -30,6 +33,8 @@ class GameSceneAssets;
 
 inline constexpr const char* SOUND_ON_KEY = "SoundOn";
 inline constexpr const char* VIBRATION_ON_KEY = "VibrationOn";
+inline constexpr const char* GUIDE_SOUND_ON_KEY = "GuideSoundOn";
+inline constexpr const char* HIGH_CONTRAST_ON_KEY = "HighContrastOn";
 
 void BuildGameHud(const GameSceneAssets& assets, engine::Transform& canvas);
 

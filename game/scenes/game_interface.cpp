@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/math/gradient.h"
 #include "engine/particles/particle_system.h"
@@ -22,6 +23,8 @@
 #include "game/controls/dot.h"
 #include "game/controls/dots_container.h"
 #include "game/controls/ui_manager.h"
+#include "game/guide/guide_sound.h"
+#include "game/guide/guide_tone.h"
 #include "game/hands/hand_character.h"
 #include "game/hands/hands.h"
 #include "game/scenes/game_audience.h"
@@ -53,6 +56,11 @@ constexpr Vector2 kPerfectLabelSize{320.0f, 64.0f};
 constexpr int kPerfectLabelFontSize = 40;
 // The circle's diameter: its radius is a share of the screen height.
 constexpr float kCircleDiameter = 2.0f * CircleController::RADIUS * engine::Canvas::kDefaultReferenceResolution.y;
+// The circle's number, white on a dark edge: it reads on the pale wall, on
+// the hands and in their shadow alike.
+constexpr int kCircleNumberFontSize = 40;
+constexpr engine::Color kCircleNumberEdge{0.1f, 0.1f, 0.14f, 0.9f};
+constexpr Vector2 kCircleNumberEdgeDistance{1.5f, -1.5f};
 
 // ---- Artwork, in pixels ------------------------------------------------------
 constexpr int kRingPixels = 128;
@@ -195,6 +203,19 @@ engine::ParticleSystem& BuildBurst(const std::string& name, engine::Transform& c
   return burst;
 }
 
+// The label in the middle of the circle that shows its number, given by the
+// controller manager for each figure.
+engine::Text& BuildCircleNumber(engine::Transform& circle) {
+  GameObject& object = CreateElement("Number", circle);
+  RectTransform::Of(object).sizeDelta(Vector2(kCircleDiameter));
+  engine::Text& number =
+      AddLabel(object, "", kCircleNumberFontSize, engine::TextAnchor::MiddleCenter, engine::Color::white);
+  engine::Outline& edge = object.AddComponent<engine::Outline>();
+  edge.effectColor = kCircleNumberEdge;
+  edge.effectDistance = kCircleNumberEdgeDistance;
+  return number;
+}
+
 // One circle per fingertip of each hand, left hand first, thumb first.
 void BuildCircles(const GameSceneSettings& settings, UIManager& controls, Hands& hands) {
   const auto ring = engine::SpriteFactory::Ring(kRingPixels, kRingThickness);
@@ -216,6 +237,7 @@ void BuildCircles(const GameSceneSettings& settings, UIManager& controls, Hands&
                                                   engine::ColorRange(color, engine::Color::Lerp(color, engine::Color::white, 0.5f)));
       circle.validatePerfectParticle = &BuildBurst("Perfect burst", object.transform(), kPerfectBurst, star,
                                                    engine::ColorRange(kGold, kPaleGold));
+      circle.numberLbl = &BuildCircleNumber(object.transform());
       hand.GetRigTip(finger).targetUI = &circle.transform();
     }
   }
@@ -228,9 +250,26 @@ void BuildControls(const GameSceneSettings& settings, engine::Transform& canvas,
   const auto pointer = HudIcons::PointingHand(kCursorPixels);
   controls.cursor = std::shared_ptr<const engine::Texture2D>(pointer, pointer->texture());  // keeps its sprite alive
   controls.controllerColors = settings.circleGradient;
+  controls.highContrastColors = settings.circleHighContrastPalette;
   controls.characters = {hands.leftHand, hands.rightHand};
   controls.validatePerfectLbl = &BuildPerfectLabel(settings, object.transform());
   BuildCircles(settings, controls, hands);
+}
+
+// The sound of the match: its looping tone and its chime, each on a source of its own.
+void BuildGuideSound(const GameSceneAssets& assets, engine::Transform& canvas) {
+  GameObject& object = CreateElement("Guide Sound", canvas);
+  GuideSound& guide = object.AddComponent<GuideSound>();
+  guide.toneSource = &object.AddComponent<engine::AudioSource>();
+  guide.toneSource->clip(assets.sounds.guideTone);
+  guide.toneSource->loop(true);
+  guide.toneHertz = GuideTone::TONE_HERTZ;
+  guide.chimeSource = &object.AddComponent<engine::AudioSource>();
+  guide.chime = assets.sounds.guideChime;
+  guide.chimeVolume = assets.settings.guideChimeVolume;
+  guide.pitch = assets.settings.guidePitch;
+  guide.volume = assets.settings.guideVolume;
+  guide.rampSeconds = assets.settings.guideRampSeconds;
 }
 
 }  // namespace
@@ -242,6 +281,7 @@ engine::Canvas& BuildGameInterface(const GameSceneAssets& assets, Hands& hands) 
   BuildDots(assets.settings, canvas.transform());
   BuildAudience(assets, canvas.transform());  // under the circles
   BuildControls(assets.settings, canvas.transform(), hands);
+  BuildGuideSound(assets, canvas.transform());
   BuildGameHud(assets, canvas.transform());
   BuildGameScreens(assets, canvas.transform());
   BuildGameEffects(assets, canvas.transform());

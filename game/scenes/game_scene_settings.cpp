@@ -88,6 +88,49 @@ std::optional<engine::Color> ReadColor(const std::optional<JsonReader>& group, s
   return group ? group->ReadColor(key, FieldPresence::Required) : std::nullopt;
 }
 
+// A colour as designers quote it, six hexadecimal digits "RRGGBB", opaque.
+std::optional<engine::Color> ParseHexColor(std::string_view text) {
+  if (text.size() != 6) return std::nullopt;
+  std::array<float, 3> channels{};
+  for (std::size_t c = 0; c < channels.size(); ++c) {
+    int byte = 0;
+    for (const char digit : text.substr(c * 2, 2)) {
+      int value = 0;
+      if (digit >= '0' && digit <= '9') value = digit - '0';
+      else if (digit >= 'A' && digit <= 'F') value = digit - 'A' + 10;
+      else if (digit >= 'a' && digit <= 'f') value = digit - 'a' + 10;
+      else return std::nullopt;
+      byte = byte * 16 + value;
+    }
+    channels[c] = static_cast<float>(byte) / 255.0f;
+  }
+  return engine::Color{channels[0], channels[1], channels[2], 1.0f};
+}
+
+// ["RRGGBB", ...]: at least one colour.
+std::optional<std::vector<engine::Color>> ReadHexPalette(const std::optional<JsonReader>& group,
+                                                         std::string_view key) {
+  if (!group) return std::nullopt;
+  const std::optional<std::vector<std::string>> entries = group->ReadStringList(key, FieldPresence::Required);
+  if (!entries) return std::nullopt;
+  if (entries->empty()) {
+    group->AddError(key, "expected at least one colour \"RRGGBB\", found none");
+    return std::nullopt;
+  }
+  std::vector<engine::Color> palette;
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const std::optional<engine::Color> color = ParseHexColor((*entries)[i]);
+    if (!color) {
+      group->AddError(fmt::format("{0}[{1}]", key, i),
+                      fmt::format("expected a colour of six hexadecimal digits \"RRGGBB\", found \"{0}\"",
+                                  (*entries)[i]));
+      return std::nullopt;
+    }
+    palette.push_back(*color);
+  }
+  return palette;
+}
+
 }  // namespace
 
 std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::path& file,
@@ -120,6 +163,20 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const auto circleIdle = ReadColor(circles, "idleColor");
   const auto circleHeld = ReadColor(circles, "heldColor");
   const auto circleGradient = circles ? ReadGradient(*circles, "gradient") : std::nullopt;
+  const auto circlePalette = ReadHexPalette(circles, "highContrastPalette");
+
+  // The tone from two octaves below A3 to two above A5: always heard, never shrill.
+  constexpr engine::NumberRange kGuideHertz{55.0f, 1760.0f};
+  const auto guide = json->ReadObject("guide", FieldPresence::Required);
+  const auto guideLow = guide ? guide->ReadNumber("lowHertz", FieldPresence::Required, kGuideHertz) : std::nullopt;
+  const auto guideHigh = guide ? guide->ReadNumber("highHertz", FieldPresence::Required, kGuideHertz) : std::nullopt;
+  const auto guideFar =
+      guide ? guide->ReadNumber("farDistance", FieldPresence::Required, {0.0f, 1.0f}) : std::nullopt;
+  const auto guideVolume = guide ? guide->ReadFraction("volume", FieldPresence::Required) : std::nullopt;
+  const auto guideChimeVolume = guide ? guide->ReadFraction("chimeVolume", FieldPresence::Required) : std::nullopt;
+  // Long enough to keep a start or a stop from clicking, short enough to follow a grab.
+  const auto guideRamp =
+      guide ? guide->ReadNumber("rampSeconds", FieldPresence::Required, {0.01f, 0.5f}) : std::nullopt;
 
   const auto gauge = json->ReadObject("gauge", FieldPresence::Required);
   const auto gaugeGradient = gauge ? ReadGradient(*gauge, "gradient") : std::nullopt;
@@ -148,6 +205,12 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
 
   if (snapThreshold && !(*snapThreshold > 0.0f))
     json->AddError("snapThreshold", fmt::format("expected a distance above 0, found {0}", *snapThreshold));
+  // The tone rises as the fingertip nears its target.
+  if (guideLow && guideHigh && !(*guideHigh > *guideLow))
+    guide->AddError("highHertz", fmt::format("expected a pitch above lowHertz ({0}), found {1}", *guideLow, *guideHigh));
+  if (guideFar && snapThreshold && !(*guideFar > *snapThreshold))
+    guide->AddError("farDistance",
+                    fmt::format("expected a distance beyond snapThreshold ({0}), found {1}", *snapThreshold, *guideFar));
   if (aboutPageUrl) {
     if (const std::string problem = engine::WebAddressProblem(*aboutPageUrl); !problem.empty())
       json->AddError("aboutPageUrl", problem);
@@ -169,6 +232,11 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   settings.circleIdleColor = *circleIdle;
   settings.circleHeldColor = *circleHeld;
   settings.circleGradient = *circleGradient;
+  settings.circleHighContrastPalette = *circlePalette;
+  settings.guidePitch = GuidePitch{*guideLow, *guideHigh, *guideFar};
+  settings.guideVolume = *guideVolume;
+  settings.guideChimeVolume = *guideChimeVolume;
+  settings.guideRampSeconds = *guideRamp;
   settings.gaugeGradient = *gaugeGradient;
   settings.gaugeBackgroundColor = *gaugeBackground;
   settings.dotActiveColor = *dotActive;

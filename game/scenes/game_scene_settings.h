@@ -6,7 +6,13 @@
 //   progressCalculation          "FingerPosition" or "ShadowFilling"
 //   snapFingers, snapThreshold   whether released fingertips snap onto the target, and from how near
 //   coloredControllers           whether each hand's circles take the colours of circles.gradient
-//   circles                      idleColor, heldColor, gradient (thumb at 0, pinkie at 1)
+//   circles                      idleColor, heldColor, gradient (thumb at 0, pinkie at 1),
+//                                highContrastPalette: the high-contrast colours as "RRGGBB", one a
+//                                circle number in turn (at least one)
+//   guide                        the sound of the match (GuideSound): lowHertz and highHertz, the tone
+//                                far away and within snapping distance (55 to 1760 Hz, high above low),
+//                                farDistance (metres, beyond snapThreshold) where it is lowest, volume
+//                                and chimeVolume (0 to 1), rampSeconds (0.01 to 0.5) of its fades
 //   gauge                        gradient (read at 1 − match: 0 is a full match), backgroundColor
 //   dots                         activeColor, inactiveColor, highlightColor
 //   perfectLabel                 color, outlineColor
@@ -32,6 +38,7 @@
 #include "engine/math/color.h"
 #include "engine/math/gradient.h"
 #include "game/core/game_manager.h"
+#include "game/guide/guide_pitch.h"
 
 namespace game::scenes {
 
@@ -50,6 +57,12 @@ struct GameSceneSettings {
   engine::Color circleIdleColor = engine::Color::white;
   engine::Color circleHeldColor = engine::Color::white;
   engine::Gradient circleGradient;
+  std::vector<engine::Color> circleHighContrastPalette;
+
+  GuidePitch guidePitch;
+  float guideVolume = 0.5f;
+  float guideChimeVolume = 1.0f;
+  float guideRampSeconds = 0.04f;
 
   engine::Gradient gaugeGradient;
   engine::Color gaugeBackgroundColor = engine::Color::black;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "game/content/content_library.h"
 #include "game/content/shadow_animal.h"
+#include "game/guide/guide_tone.h"
 
 namespace game::scenes {
 
@@ -34,6 +35,8 @@ std::optional<GameSceneSounds> GameSceneSounds::Load(const std::filesystem::path
     sounds.effects.push_back(find(std::string(kSubjectPrefix) + subject->id()));
   sounds.musicIntro = find(kMusicIntro);
   sounds.musicLoop = find(kMusicLoop);
+  sounds.guideTone = find(GuideTone::TONE_CLIP);
+  sounds.guideChime = find(GuideTone::CHIME_CLIP);
   if (errors.size() != errorsBefore) return std::nullopt;
   return sounds;
 }

@@ -7,6 +7,8 @@
 //             one "Subject_<id>" per subject of the content: the sound
 //             manager's named effects
 //   music     "MusicIntro", played once, then "MusicLoop" over and over
+//   guide     "GuideTone", the looping tone of the sound of the match, and
+//             "GuideChime" (GuideSound's own, not the sound manager's)
 //
 // The files are only looked for here; each is read the first time it plays.
 #pragma once
@@ -46,6 +48,8 @@ struct GameSceneSounds {
   std::vector<Clip> effects;
   Clip musicIntro;
   Clip musicLoop;
+  Clip guideTone;
+  Clip guideChime;
 
   // The effect called `name`; nullptr when there is none.
   Clip Effect(std::string_view name) const;

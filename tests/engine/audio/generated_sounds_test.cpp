@@ -1,6 +1,6 @@
 // The game's synthesised sounds, as the build made them: each one is there,
 // mono 16-bit at 44.1 kHz, audible, clear of clipping, and without a click
-// where it starts, ends, or where the music goes round.
+// where it starts, ends, or where the music and the guide's tone go round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(EverySound, GeneratedEffectTest,
                                            "Subject_wolf", "Subject_duck", "Subject_goose", "Subject_horse",
                                            "Subject_cat", "Subject_owl", "Subject_bat", "Subject_butterfly",
                                            "Subject_eagle", "Subject_elephant", "Subject_camel",
-                                           "Subject_moose", "Subject_spider"),
+                                           "Subject_moose", "Subject_spider", "GuideChime"),
                          [](const ::testing::TestParamInfo<std::string>& sound) { return sound.param; });
 
 TEST(GeneratedMusicTest, TheIntroRunsIntoTheLoopAndTheLoopIntoItselfWithoutAClick) {
@@ -103,6 +103,26 @@ TEST(GeneratedMusicTest, TheIntroRunsIntoTheLoopAndTheLoopIntoItselfWithoutAClic
     SCOPED_TRACE("loop into itself");
     ExpectSeamless(loopSamples, loopSamples);
   }
+}
+
+// The guide's tone is bent to every pitch it plays at, so it must hold its
+// own: 220 Hz exactly, steady from end to end, and round its loop unbroken.
+TEST(GeneratedGuideToneTest, IsASteady220HzToneThatLoopsWithoutAClick) {
+  const auto tone = LoadSound("GuideTone");
+  const PcmSound& pcm = tone->pcm();
+  ExpectWellMade("GuideTone", pcm);
+  const std::span<const std::int16_t> samples = pcm.samples;
+  ExpectSeamless(samples, samples);
+  // Twice a period, counted round the loop: a whole number of periods, 220 of them a second.
+  int crossings = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    crossings += (samples[i] < 0) != (samples[(i + 1) % samples.size()] < 0) ? 1 : 0;
+  EXPECT_EQ(crossings, static_cast<int>(std::lround(2.0 * 220.0 * tone->seconds())));
+  // Steady: every tenth of it as loud as the whole.
+  const std::size_t tenth = samples.size() / 10;
+  const float whole = AudioLevels::Of(samples).rms;
+  for (std::size_t part = 0; part < 10; ++part)
+    EXPECT_NEAR(AudioLevels::Of(samples.subspan(part * tenth, tenth)).rms, whole, whole * 0.01f) << "part " << part;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The controller manager in the game scene: a figure's circles hide and come
 // back one after another on their fingertips, only the first figure bumps
 // them until the first grab, a finish validates every visible circle within
-// a second, the hands' circles take their colours along the gradient, the
+// a second, the hands' circles take their colours along the gradient, each
+// figure numbers its circles and high contrast colours them by number, the
 // pointer takes its picture at start, the nearest circle takes a touch where
 // circles overlap, and a scripted finger drags a real fingertip.
 #include "game/controls/ui_manager.h"
@@ -17,7 +18,9 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/cursor.h"
 #include "engine/time/time.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/hands/hand_character.h"
 #include "tests/game/controls/controls_fixture.h"
 
@@ -193,6 +196,95 @@ TEST_P(ControllerColoursTest, EachHandsCirclesTakeTheGradientFromThumbToLittleFi
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControllerColoursTest,
                          ::testing::Values(ColourCase{"Coloured", true}, ColourCase{"AuthoredColourKept", false}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+// ---- Numbers and high contrast ---------------------------------------------------------
+
+// Gives every circle a label for its number, as the game's circles have.
+void AddNumberLabels(const std::vector<CircleController*>& circles) {
+  for (CircleController* c : circles)
+    c->numberLbl = &engine::GameObject::Create("Number", c->transform()).AddComponent<engine::Text>();
+}
+
+TEST_F(ControllersTest, EachFigureNumbersItsCirclesLeftHandFirstThumbFirst) {
+  Build(kIndexAndMiddle, kThumbAndPinkie, [&](UIManager&, GameManager&) { AddNumberLabels(AllCircles()); });
+  StepUntilCirclesIn(4);
+  const std::map<const CircleController*, std::string> expected{{&circle(HandSide::Left, 1), "1"},
+                                                                {&circle(HandSide::Left, 2), "2"},
+                                                                {&circle(HandSide::Right, 0), "3"},
+                                                                {&circle(HandSide::Right, 4), "4"}};
+  for (const CircleController* c : AllCircles()) {
+    SCOPED_TRACE(c->gameObject().name());
+    const auto numbered = expected.find(c);
+    EXPECT_EQ(c->numberLbl->text, numbered != expected.end() ? numbered->second : "");
+    EXPECT_EQ(c->number(), numbered != expected.end() ? std::stoi(numbered->second) : 0);
+  }
+}
+
+struct ContrastCase {
+  const char* name;
+  bool coloredControllers;
+};
+
+class HighContrastTest : public ControllersTest, public ::testing::WithParamInterface<ContrastCase> {};
+
+TEST_P(HighContrastTest, ColoursTheCirclesByNumberFromThePaletteAndOffGivesTheirUsualColoursBack) {
+  const ContrastCase c = GetParam();
+  const engine::Color authored{0.5f, 0.5f, 0.5f, 1.0f};
+  const engine::Color held{0.9f, 0.9f, 0.9f, 1.0f};
+  const std::vector<engine::Color> palette{engine::Color::red, engine::Color::green, engine::Color::blue};
+  engine::Gradient gradient;
+  gradient.SetKeys({{engine::Color::black, 0.0f}, {engine::Color::white, 1.0f}}, {});
+  Build(kIndexAndMiddle, kThumbAndPinkie, [&](UIManager& m, GameManager& g) {
+    g.coloredControllers = c.coloredControllers;
+    m.controllerColors = gradient;
+    m.highContrastColors = palette;
+    for (CircleController* circle : AllCircles()) {
+      circle->touchOffColor = authored;
+      circle->touchOnColor = held;
+    }
+  });
+  StepUntilCirclesIn(4);
+  const std::vector<CircleController*> numbered{&circle(HandSide::Left, 1), &circle(HandSide::Left, 2),
+                                                &circle(HandSide::Right, 0), &circle(HandSide::Right, 4)};
+  const auto usual = [&](const CircleController* circle) {
+    const int finger = circle == numbered[0] ? 1 : circle == numbered[1] ? 2 : circle == numbered[2] ? 0 : 4;
+    return c.coloredControllers ? gradient.Evaluate(0.25f * static_cast<float>(finger)) : authored;
+  };
+  const auto expectColours = [&](const char* when, const auto& colourOf) {
+    SCOPED_TRACE(when);
+    for (const CircleController* circle : numbered) {
+      SCOPED_TRACE(circle->gameObject().name());
+      EXPECT_EQ(circle->touchOffColor, colourOf(circle));
+      EXPECT_EQ(circle->dotsImg->color, colourOf(circle));
+    }
+  };
+  expectColours("off", usual);
+
+  controls->highContrast(true);
+  EXPECT_TRUE(controls->highContrast());
+  // Circle 4 is past the palette's end: round again from the first.
+  const std::map<const CircleController*, engine::Color> byNumber{
+      {numbered[0], engine::Color::red}, {numbered[1], engine::Color::green},
+      {numbered[2], engine::Color::blue}, {numbered[3], engine::Color::red}};
+  const auto contrasted = [&](const CircleController* circle) { return byNumber.at(circle); };
+  expectColours("on", contrasted);
+
+  // Held, a circle shows its held colour; let go, its palette colour again.
+  Press(0, Vector2(numbered[2]->transform().position()));
+  Step();
+  EXPECT_EQ(numbered[2]->dotsImg->color, held);
+  Release(0);
+  Step();
+  expectColours("let go", contrasted);
+
+  controls->highContrast(false);
+  expectColours("off again", usual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HighContrastTest,
+                         ::testing::Values(ContrastCase{"OverTheGradient", true},
+                                           ContrastCase{"OverTheAuthoredColour", false}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- The pointer -----------------------------------------------------------------------
