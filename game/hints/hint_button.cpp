@@ -46,12 +46,12 @@ void HintButton::Awake() {
 }
 
 HintButton::Offer HintButton::NextOffer(const std::string& figure, int shownThisPlay, int coins,
-                                        const HintLadder& ladder) {
+                                        const HintSettings& settings) {
   const int bought = HintLedger::BoughtStep(figure);
-  if (bought > shownThisPlay) return {bought, Payment::Free, 0};
-  if (bought >= HintSettings::STEP_COUNT) return {bought, Payment::Free, 0};
+  // What was paid for replays free: first after a (re)start, and for ever once all is bought.
+  if (bought > shownThisPlay || bought >= HintSettings::STEP_COUNT) return {bought, Payment::Free, 0};
   const int step = bought + 1;
-  const int price = HintLedger::Price(ladder.settings, step);
+  const int price = HintLedger::Price(settings, step);
   if (price == 0) return {step, Payment::Free, 0};
   return {step, coins >= price ? Payment::Coins : Payment::Video, price};
 }
@@ -59,7 +59,7 @@ HintButton::Offer HintButton::NextOffer(const std::string& figure, int shownThis
 HintButton::Offer HintButton::CurrentOffer() const {
   const ShadowFigure* figure = CurrentFigure();
   if (figure == nullptr || ladder == nullptr) return {};
-  return NextOffer(figure->name(), shownThisPlay_, Coins(), *ladder);
+  return NextOffer(figure->name(), shownThisPlay_, Coins(), ladder->settings);
 }
 
 void HintButton::OnClick() {

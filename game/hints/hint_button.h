@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "game/hints/hint_settings.h"
 
 namespace engine {
 class Button;
@@ -45,7 +46,7 @@ class HintButton : public engine::Behaviour {
 
   // The offer of the next press for the figure in play; `shownThisPlay` is
   // the highest step shown since the figure started.
-  static Offer NextOffer(const std::string& figure, int shownThisPlay, int coins, const HintLadder& ladder);
+  static Offer NextOffer(const std::string& figure, int shownThisPlay, int coins, const HintSettings& settings);
   Offer CurrentOffer() const;
 
   // The button's click handler.

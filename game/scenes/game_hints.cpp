@@ -42,7 +42,7 @@ constexpr float kRingDiameter = 2.0f * CircleController::RADIUS * engine::Canvas
 constexpr engine::Color kTagGlass{0.0f, 0.0f, 0.0f, 0.5f};
 // A deep blue, unlike anything else on the pale wall and the black shadow.
 constexpr engine::Color kOutlineColor{0.1f, 0.35f, 0.95f, 0.9f};
-constexpr float kRingAlpha = 0.85f;
+constexpr float kRingAlpha = 0.6f;  // a ghost: plainly not a circle to grab
 constexpr int kRingPixels = 128;
 constexpr float kRingThickness = 0.14f;  // as the circles' rings
 constexpr int kIconPixels = 64;
