@@ -1,6 +1,7 @@
 #include "game/hints/hint_button.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -82,19 +83,21 @@ void HintButton::OnClick() {
     case Payment::Video: {
       AdsManager* ads = AdsManager::instance();
       const engine::Ref<HintButton> self(this);
+      // The manager gives the result, then the close; the step shows once the
+      // video has gone, not under it.
+      const auto rewarded = std::make_shared<bool>(false);
       const bool shown = ads != nullptr && ads->ShowRewardedVideo(
-                                               [self, offer, name](bool rewarded) {
-                                                 if (!self || !rewarded) return;
-                                                 // Paid for this figure: kept for it even when play has moved on.
-                                                 const ShadowFigure* now = CurrentFigure();
-                                                 if (now != nullptr && now->name() == name) {
-                                                   self->Deliver(offer, name);
-                                                 } else {
-                                                   HintLedger::RecordBought(name, offer.step);
-                                                 }
+                                               [rewarded, offer, name](bool paid) {
+                                                 *rewarded = paid;
+                                                 // Paid for this figure: kept for it whatever comes next.
+                                                 if (paid) HintLedger::RecordBought(name, offer.step);
                                                },
-                                               [self] {
-                                                 if (self) self->videoRunning_ = false;
+                                               [self, rewarded, offer, name] {
+                                                 if (!self) return;
+                                                 self->videoRunning_ = false;
+                                                 const ShadowFigure* now = CurrentFigure();
+                                                 if (*rewarded && now != nullptr && now->name() == name)
+                                                   self->Deliver(offer, name);
                                                });
       if (!shown) engine::log::Info("HintButton: no rewarded video to show; the hint waits");
       videoRunning_ = shown;

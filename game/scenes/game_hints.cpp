@@ -30,7 +30,7 @@ using engine::Vector2;
 
 // ---- Layout ----------------------------------------------------------------------
 // The tag hangs just under the button.
-constexpr Vector2 kTagSize{64.0f, 24.0f};
+constexpr Vector2 kTagSize{80.0f, 24.0f};
 constexpr float kTagGap = 4.0f;
 constexpr float kTagIconSize = 18.0f;
 constexpr float kTagPadding = 4.0f;
