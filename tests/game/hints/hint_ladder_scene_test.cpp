@@ -11,14 +11,18 @@
 #include <glm/geometric.hpp>
 
 #include "engine/settings/stored_settings.h"
+#include "engine/ui/text.h"
 #include "game/content/shadow_figure.h"
 #include "game/hands/hand_character.h"
 #include "game/hints/circle_goals.h"
+#include "game/hints/hint_button.h"
 #include "game/hints/hint_ladder.h"
 #include "game/hints/hint_ledger.h"
 #include "game/hints/hint_outline.h"
 #include "game/hints/hint_ring.h"
 #include "game/persistence/stats_manager.h"
+#include "game/scenes/autoplay_overlay_answerer.h"
+#include "game/services/ads_manager.h"
 #include "tests/game/scenes/real_scene_fixture.h"
 
 namespace game::scenes::testing {
@@ -118,6 +122,30 @@ TEST_F(HintLadderSceneTest, AStepBoughtIsReplayedFreeAfterARelaunchAndAReset) {
   ASSERT_NO_FATAL_FAILURE(TapHint());
   EXPECT_TRUE(Ladder().ring->showing()) << "the ring bought before the reset";
   EXPECT_EQ(Coins(), coins - Ladder().settings.prices[1]);
+}
+
+TEST_F(HintLadderSceneTest, TooFewCoinsPayWithAVideoAndTheStepShowsOnceItHasClosed) {
+  ASSERT_NO_FATAL_FAILURE(PlayUntilCirclesAreIn());
+  AutoplayOverlayAnswerer::Create();  // watches the video to its end, then closes it
+  engine::StoredSettings::SetInt(HintLedger::FREE_HINT_USED_KEY, 1);
+  StatsManager::instance()->AddCurrency(-Coins() + Ladder().settings.prices[0] - 1, true);
+  AdsManager& ads = *AdsManager::instance();
+  ASSERT_TRUE(StepHearingUntil([&] { return ads.IsRewardedVideoAvailable(); }));
+  StepHearing();
+  EXPECT_EQ(Element(kHint)->GetComponent<HintButton>()->priceLbl->text, "Watch") << "the tag offers the video";
+
+  ASSERT_NO_FATAL_FAILURE(TapHint());
+  ASSERT_TRUE(ads.isRewardedVideoRunning()) << "the press showed a video";
+  EXPECT_FALSE(Ladder().outline->showing()) << "nothing shows under the video";
+  bool showedUnderTheVideo = false;
+  ASSERT_TRUE(StepHearingUntil([&] {
+    if (Ladder().outline->showing() && (ads.isRewardedVideoRunning() || ads.isRewardedVideoOpen()))
+      showedUnderTheVideo = true;
+    return Ladder().outline->showing();
+  })) << "the watched video never paid for the outline";
+  EXPECT_FALSE(showedUnderTheVideo);
+  EXPECT_EQ(Coins(), Ladder().settings.prices[0] - 1) << "no coin was taken";
+  EXPECT_EQ(HintLedger::BoughtStep(FigureName()), 1);
 }
 
 // ---- Step 2 points at the farthest circle ------------------------------------------
