@@ -1,7 +1,5 @@
 #include "game/hints/hint_ladder.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/mathf.h"

@@ -39,7 +39,6 @@ class HintLadder : public engine::Behaviour {
   bool Show(int step);
   // The circle step 2 and 3 point at: the shown one farthest from its target.
   std::optional<CircleGoals::Goal> PointedCircle() const;
-  bool moving() const { return moving_; }
 
  protected:
   void Awake() override;
