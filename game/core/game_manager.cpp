@@ -90,7 +90,9 @@ void GameManager::Awake() {
   renderTextureComparer = std::make_unique<RenderTextureComparer>(lowResRenderTexture, PIXEL_DIFFERENT_THRESHOLD);
   staticSubscriptions_ = {
       StickerbookPack::OnPackSelected.Subscribe([this](ShadowPack* pack) { ForcePlayLevel(pack); }),
-      HandCharacter::OnFingerSnap.Subscribe([this] { ++perfectCount; }),
+      HandCharacter::OnFingerSnap.Subscribe([this] {
+        if (!perfectBonusForfeited_) ++perfectCount;
+      }),
   };
 }
 
@@ -116,6 +118,10 @@ void GameManager::Init(bool resettingFigure) { StartCoroutine(InitFigure_CR(rese
 
 engine::Routine GameManager::InitFigure_CR(bool resettingFigure) {
   initDuration = resettingFigure ? kResetInitDuration : kInitDuration;
+  if (!resettingFigure) {
+    perfectCountAtFigureStart_ = perfectCount;
+    perfectBonusForfeited_ = false;
+  }
   OnInitFigure.Raise(currentFigure);
   co_await engine::WaitForSeconds(initDuration + kSettleAfterInit);
   co_await engine::WaitUntil([this] { return InitMatchinRateCalculator(); });
@@ -157,6 +163,11 @@ void GameManager::FigureFinished() {
   }
   const bool playShadowAnim = currentFigure != nullptr && !currentFigure->animationController.empty();
   AsyncEventExtensions::Raise(OnFigureFinished, playShadowAnim, [this] { FinalZoomOut(); });
+}
+
+void GameManager::ForfeitFigurePerfectBonus() {
+  perfectCount = std::min(perfectCount, perfectCountAtFigureStart_);
+  perfectBonusForfeited_ = true;
 }
 
 void GameManager::FinalZoomOut() {

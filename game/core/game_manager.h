@@ -83,6 +83,7 @@ class GameManager : public SerializedMonoSingleton<GameManager> {
   int currentSubLevel = 0;  // 0: the subject's final figure
   int currentStep = 0;
   float initialDifference = 0.0f;
+  // Snaps of the subject's figures so far, each paying PERFECT_REWARD.
   int perfectCount = 0;
 
   virtual GameplayMode gameplayMode() const { return GameplayMode::AllFingers; }
@@ -106,6 +107,10 @@ class GameManager : public SerializedMonoSingleton<GameManager> {
   void NextFigure();
   void ResetFigure();
   void FigureFinished();
+  // The current figure pays no perfect bonus: its snaps so far are taken
+  // back and its later ones not counted, until the next figure (a reset of
+  // this one keeps it so). The hint that moves a finger for the player asks it.
+  void ForfeitFigurePerfectBonus();
 
   // ---- Progress ------------------------------------------------------------------
   virtual void UpdateCurrentProgress();
@@ -147,6 +152,8 @@ class GameManager : public SerializedMonoSingleton<GameManager> {
 
   std::vector<ShadowFigure*> _figures;
   bool figuresReady_ = false;
+  int perfectCountAtFigureStart_ = 0;
+  bool perfectBonusForfeited_ = false;
   int _currentLevel;
   std::vector<engine::Subscription> staticSubscriptions_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
@@ -15,8 +14,7 @@
 #include "game/content/shadow_figure.h"
 #include "game/controls/circle_controller.h"
 #include "game/core/game_manager.h"
-#include "game/hands/hand_character.h"
-#include "game/hands/hands.h"
+#include "game/hints/circle_goals.h"
 #include "game/persistence/stats_manager.h"
 #include "game/scenes/autoplay_overlay_answerer.h"
 #include "game/screens/finish_screen.h"
@@ -259,25 +257,8 @@ void AutoplayBot::ReportPlayedFigure() {
 
 std::vector<AutoplayBot::Circle> AutoplayBot::VisibleCircles() const {
   std::vector<Circle> circles;
-  const Hands* hands = Hands::instance();
-  const engine::Camera* camera = engine::Camera::main();
-  const ShadowFigure* figure = manager_->currentFigure;
-  if (hands == nullptr || camera == nullptr || figure == nullptr) return circles;
-  for (const HandSide side : {HandSide::Left, HandSide::Right}) {
-    HandCharacter& hand = *hands->GetHand(side);
-    const HandPose& target = figure->figureSetting.GetArmSetting(side).targetPose;
-    for (int finger = 0; finger < kFingerCount; ++finger) {
-      const RigControlledTip& tip = hand.GetRigTip(finger);
-      if (tip.targetUI == nullptr || tip.target == nullptr || !tip.targetUI->gameObject().activeInHierarchy()) continue;
-      auto* controller = tip.targetUI->gameObject().GetComponent<CircleController>();
-      if (controller == nullptr || !controller->enabled()) continue;
-      // Poses are written in the frame the fingertips' targets hang in.
-      const engine::Transform* frame = tip.target->parent();
-      const engine::Vector3 world =
-          frame != nullptr ? frame->TransformPoint(target.GetTarget(finger)) : target.GetTarget(finger);
-      circles.push_back({controller, engine::Vector2(camera->WorldToScreenPoint(world))});
-    }
-  }
+  for (const CircleGoals::Goal& goal : CircleGoals::Visible(manager_->currentFigure))
+    circles.push_back({goal.controller, goal.screenPoint});
   return circles;
 }
 

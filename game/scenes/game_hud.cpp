@@ -10,11 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/scenes/game_scene_assets.h"
-#include "game/scenes/interface_layout.h"
 #include "game/guide/guide_icons.h"
 #include "game/guide/toggle_guide_sound_button.h"
 #include "game/guide/toggle_high_contrast_button.h"
+#include "game/scenes/game_hints.h"
+#include "game/scenes/game_scene_assets.h"
+#include "game/scenes/interface_layout.h"
 #include "game/screens/level_display.h"
 #include "game/screens/open_url_button.h"
 #include "game/screens/reset_button.h"
@@ -53,6 +54,9 @@ constexpr int kCounterFontSize = 22;
 constexpr float kButtonSize = 52.0f;
 constexpr float kIconShare = 0.62f;  // of the button
 constexpr float kResetTop = kMargin + kTargetSize.y + 12.0f;
+constexpr float kResetLeft = kMargin + (kTargetSize.x - kButtonSize) * 0.5f;
+// The hint button right of the reset button, on its row.
+constexpr float kHintLeft = kResetLeft + kButtonSize + 10.0f;
 constexpr float kPanelGap = 8.0f;
 constexpr float kPanelButtonSize = 48.0f;
 constexpr float kPanelPadding = 7.0f;
@@ -147,10 +151,19 @@ void BuildCounters(engine::Transform& hud) {
 void BuildReset(engine::Transform& hud) {
   const RoundButton reset = BuildRoundButton("Reset", hud, kButtonSize, kGlass);
   AddIcon(reset, HudIcons::CircularArrow(kIconPixels));
-  PinTo(reset.object, Vector2(0.0f, 1.0f), Vector2(kMargin + (kTargetSize.x - kButtonSize) * 0.5f, -kResetTop),
-        Vector2(kButtonSize));
+  PinTo(reset.object, Vector2(0.0f, 1.0f), Vector2(kResetLeft, -kResetTop), Vector2(kButtonSize));
   reset.object.AddComponent<ResetButton>().button = &reset.button;
   AddClickSound(reset);
+}
+
+// The light bulb of the hint ladder, a round button as the reset button is;
+// its price tag, the hint's pictures and its behaviours come from game_hints.h.
+void BuildHint(const GameSceneAssets& assets, engine::Transform& hud) {
+  const RoundButton hint = BuildRoundButton("Hint", hud, kButtonSize, kGlass);
+  AddIcon(hint, HudIcons::LightBulb(kIconPixels));
+  PinTo(hint.object, Vector2(0.0f, 1.0f), Vector2(kHintLeft, -kResetTop), Vector2(kButtonSize));
+  AddClickSound(hint);
+  BuildHintLadder(assets, hud, hint.object, hint.button);
 }
 
 // A toggle shows its state by its icon's sprite; it is stored under `key`,
@@ -259,6 +272,7 @@ void BuildGameHud(const GameSceneAssets& assets, engine::Transform& canvas) {
   BuildLevel(hud.transform());
   BuildCounters(hud.transform());
   BuildReset(hud.transform());
+  BuildHint(assets, hud.transform());
   BuildSettings(assets, hud.transform());
   BuildSaveFailureNotice(hud.transform());
 }

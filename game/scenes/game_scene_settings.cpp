@@ -84,6 +84,36 @@ std::optional<std::string> ReadAdsAppKey(const std::optional<JsonReader>& keys, 
   return key;
 }
 
+// The hint ladder: three prices that rise step by step, and how long each step shows.
+std::optional<HintSettings> ReadHints(const JsonReader& json) {
+  const std::optional<JsonReader> hints = json.ReadObject("hints", FieldPresence::Required);
+  if (!hints) return std::nullopt;
+  constexpr std::array<std::string_view, HintSettings::STEP_COUNT> kPrices{"outlinePrice", "ringPrice", "movePrice"};
+  std::array<std::optional<int>, HintSettings::STEP_COUNT> prices;
+  for (std::size_t i = 0; i < kPrices.size(); ++i) prices[i] = hints->ReadCount(kPrices[i], FieldPresence::Required);
+  constexpr engine::NumberRange kSeconds{0.0f, 60.0f};
+  const auto outlineSeconds = hints->ReadNumber("outlineSeconds", FieldPresence::Required, kSeconds);
+  const auto ringSeconds = hints->ReadNumber("ringSeconds", FieldPresence::Required, kSeconds);
+  const auto moveSeconds = hints->ReadNumber("moveSeconds", FieldPresence::Required, kSeconds);
+  hints->ReportUnknownFields();
+  if (!prices[0] || !prices[1] || !prices[2] || !outlineSeconds || !ringSeconds || !moveSeconds) return std::nullopt;
+  bool usable = true;
+  for (std::size_t i = 0; i < kPrices.size(); ++i) {
+    const int floor = i == 0 ? 1 : *prices[i - 1] + 1;
+    if (*prices[i] < floor) {
+      hints->AddError(kPrices[i], fmt::format("expected a price of at least {0} coins, found {1}", floor, *prices[i]));
+      usable = false;
+    }
+  }
+  if (!usable) return std::nullopt;
+  HintSettings settings;
+  for (std::size_t i = 0; i < kPrices.size(); ++i) settings.prices[i] = *prices[i];
+  settings.outlineSeconds = *outlineSeconds;
+  settings.ringSeconds = *ringSeconds;
+  settings.moveSeconds = *moveSeconds;
+  return settings;
+}
+
 std::optional<engine::Color> ReadColor(const std::optional<JsonReader>& group, std::string_view key) {
   return group ? group->ReadColor(key, FieldPresence::Required) : std::nullopt;
 }
@@ -201,6 +231,7 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   const std::optional<JsonReader> adsAppKeys = json->ReadObject("adsAppKeys", FieldPresence::Required);
   const auto adsAndroidAppKey = ReadAdsAppKey(adsAppKeys, "android");
   const auto adsIosAppKey = ReadAdsAppKey(adsAppKeys, "ios");
+  const auto hints = ReadHints(*json);
   json->ReportUnknownFields();
 
   if (snapThreshold && !(*snapThreshold > 0.0f))
@@ -251,6 +282,7 @@ std::optional<GameSceneSettings> GameSceneSettings::Load(const std::filesystem::
   settings.attributionApiKey = *attributionApiKey;
   settings.adsAndroidAppKey = *adsAndroidAppKey;
   settings.adsIosAppKey = *adsIosAppKey;
+  settings.hints = *hints;
   return settings;
 }
 

@@ -24,6 +24,8 @@
 //   adsAppKeys                   { "android", "ios" }: the ad network's application keys of the two phone
 //                                builds (the desktop counts as Android), each 8 to 32 lower-case letters
 //                                and digits (secrets, as above)
+//   hints                        the hint ladder (HintSettings): outlinePrice, ringPrice, movePrice (coins,
+//                                from 1, rising step by step), outlineSeconds, ringSeconds, moveSeconds
 //
 // A gradient is a list of keys [{ "time": 0..1, "color": [r, g, b, a] }, ...];
 // the colours' alphas are its alpha keys.
@@ -39,6 +41,7 @@
 #include "engine/math/gradient.h"
 #include "game/core/game_manager.h"
 #include "game/guide/guide_pitch.h"
+#include "game/hints/hint_settings.h"
 
 namespace game::scenes {
 
@@ -82,6 +85,8 @@ struct GameSceneSettings {
   std::string attributionApiKey;
   std::string adsAndroidAppKey;
   std::string adsIosAppKey;
+
+  HintSettings hints;
 
   // The settings written in `file`; nothing when they cannot be used, with
   // every problem in `errors` (named by `file` as given and the field).

@@ -158,6 +158,27 @@ std::shared_ptr<const Sprite> HudIcons::CircularArrow(int size) {
   return painter.Finish();
 }
 
+std::shared_ptr<const Sprite> HudIcons::LightBulb(int size) {
+  SpritePainter painter(fmt::format("LightBulb{0}", size), size, size);
+  const float u = size / 16.0f;
+  const Vector2 glassCentre(8.0f * u, 9.0f * u);
+  const std::vector<Vector2> neck{{5.6f * u, 7.6f * u}, {10.4f * u, 7.6f * u}, {9.6f * u, 4.6f * u}, {6.4f * u, 4.6f * u}};
+  painter.Fill(
+      [&](const Vector2& p) {
+        const float glass = shape::Union(shape::Circle(p, glassCentre, 3.9f * u), shape::Polygon(p, neck) - 0.3f * u);
+        const float base = shape::Union(shape::Stadium(p, {6.6f * u, 3.5f * u}, {9.4f * u, 3.5f * u}, 0.55f * u),
+                                        shape::Stadium(p, {7.0f * u, 2.1f * u}, {9.0f * u, 2.1f * u}, 0.5f * u));
+        // Rays fanning above the glass, clear of it.
+        float rays = std::numeric_limits<float>::max();
+        for (const float degrees : {30.0f, 90.0f, 150.0f})
+          rays = shape::Union(rays, shape::Stadium(p, OnCircle(glassCentre, 5.1f * u, degrees),
+                                                   OnCircle(glassCentre, 6.4f * u, degrees), 0.5f * u));
+        return shape::Union(shape::Union(glass, base), rays);
+      },
+      kWhite);
+  return painter.Finish();
+}
+
 std::shared_ptr<const Sprite> HudIcons::Speaker(int size, bool on) {
   SpritePainter painter(fmt::format("Speaker{0}{1}", on ? "On" : "Off", size), size, size);
   const float u = size / 16.0f;

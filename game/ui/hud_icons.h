@@ -24,6 +24,9 @@ class HudIcons {
   static std::shared_ptr<const engine::Sprite> Gear(int size);
   // The reset button's arrow, going round anticlockwise nearly a full turn.
   static std::shared_ptr<const engine::Sprite> CircularArrow(int size);
+  // The hint button's light bulb: a round glass narrowing to a neck, two
+  // bands of its screw base under it, and short rays above.
+  static std::shared_ptr<const engine::Sprite> LightBulb(int size);
   // A loudspeaker with sound waves when `on`, with a cross beside it when not.
   static std::shared_ptr<const engine::Sprite> Speaker(int size, bool on);
   // A phone shaking (lines either side) when `on`, struck through when not.
