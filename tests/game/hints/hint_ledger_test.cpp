@@ -63,7 +63,7 @@ TEST_P(HintOfferTest, OffersTheStepAndPaymentTheStoreAndCoinsCallFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HintOfferTest, ::testing::ValuesIn(kOfferCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // ---- What the store keeps -------------------------------------------------------
 

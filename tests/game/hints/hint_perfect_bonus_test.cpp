@@ -54,7 +54,7 @@ TEST_P(HintPerfectBonusTest, TheFinishScreenPaysTheBonusOnlyForAFigureSolvedWith
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HintPerfectBonusTest, ::testing::ValuesIn(kBonusCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GameFlowTest, TheHintForfeitsOnlyItsOwnFigure) {
   ShadowPack& farm = content.AddPack("farm", 0);
