@@ -193,7 +193,7 @@ TEST_P(HintFarthestCircleTest, TheRingStandsWhereTheCircleDraggedFarthestAwayBel
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, HintFarthestCircleTest, ::testing::Values(0, 1, -1),
-                         [](const auto& info) { return info.param < 0 ? std::string("Last") : "Circle" + std::to_string(info.param); });
+                         [](const auto& c) { return c.param < 0 ? std::string("Last") : "Circle" + std::to_string(c.param); });
 
 }  // namespace
 }  // namespace game::scenes::testing
