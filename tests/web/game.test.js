@@ -27,6 +27,8 @@ const BUILT_FILES = ['index.html', 'kagee.js', 'kagee.wasm', 'kagee.data'];
 
 // Software GL draws a frame in tens of milliseconds at best, and the page
 // compiles the game first: a load is given a minute, three figures five.
+// The cases that load and wait through overlays get eight: on two busy
+// cores the drag alone took three.
 const LOAD_MS = 60000;
 const AUTOPLAY_MS = 300000;
 const FIRST_FRAME_BY_MS = 3000;
@@ -223,7 +225,7 @@ describe('the browser build', () => {
     assert.ok(firstFrameMs <= FIRST_FRAME_BY_MS, `the first frame ended ${Math.round(firstFrameMs)} ms after navigation`);
   });
 
-  test('a finger dragging the first circle moves the shadow on the wall', { timeout: 4 * LOAD_MS }, (t) =>
+  test('a finger dragging the first circle moves the shadow on the wall', { timeout: 8 * LOAD_MS }, (t) =>
     recorded('drag', async () => {
       await loadGameOnce();
 
@@ -344,7 +346,7 @@ describe('the browser build', () => {
 
   // A save that is not one, or one whose file is broken inside, is moved
   // aside with an error naming it, and the game starts anew from nothing.
-  test('a broken save in the page\'s storage is moved aside with an error, and the game starts', { timeout: 4 * LOAD_MS }, () =>
+  test('a broken save in the page\'s storage is moved aside with an error, and the game starts', { timeout: 8 * LOAD_MS }, () =>
     recorded('broken-save', async () => {
       const cases = [
         { name: 'a record of another shape', record: '{ version: 7, files: "none" }',
