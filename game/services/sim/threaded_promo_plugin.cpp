@@ -196,7 +196,9 @@ void ThreadedPromoPlugin::AdvanceClock(double realtimeSinceStartup) {
     SendDueAnswers(guard);
     return;
   }
-  if (!AnswerDue()) return;
+  // An answer the plug-in's thread took up before this call is waited for
+  // too: it is due, and must reach the game in this frame like the others.
+  if (!AnswerDue() && !sending_) return;
   queueChanged_.notify_all();
   queueChanged_.wait(guard, [this] { return stopping_ || (!AnswerDue() && !sending_); });
 }
