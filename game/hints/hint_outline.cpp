@@ -1,6 +1,7 @@
 #include "game/hints/hint_outline.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -33,29 +34,25 @@ void HintOutline::Show(const std::shared_ptr<const engine::Sprite>& silhouette, 
     image->sprite = ShapeOf(*silhouette);
     shownSilhouette_ = silhouette;
   }
-  elapsed_ = 0.0f;
-  remaining_ = seconds;
+  fade_.Start(seconds);
   image->color.a = 0.0f;
   image->enabled(true);
   PlaceOverWall();
 }
 
 void HintOutline::Hide() {
-  remaining_ = 0.0f;
+  fade_.Stop();
   if (image != nullptr) image->enabled(false);
 }
 
 void HintOutline::Update() {
   if (!showing() || image == nullptr) return;
-  const float delta = engine::Time::deltaTime();
-  elapsed_ += delta;
-  remaining_ -= delta;
-  if (remaining_ <= 0.0f) {
+  const std::optional<float> fade = fade_.Advance(engine::Time::deltaTime());
+  if (!fade) {
     Hide();
     return;
   }
-  const float fade = std::clamp(std::min(elapsed_, remaining_) / FADE_SECONDS, 0.0f, 1.0f);
-  image->color.a = shownAlpha * fade;
+  image->color.a = shownAlpha * *fade;
   PlaceOverWall();  // the camera may move while it shows
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/vector.h"
+#include "game/hints/hint_fade.h"
 
 namespace engine {
 class Image;
@@ -34,7 +35,7 @@ class HintOutline : public engine::Behaviour {
   // Shows `silhouette`'s shape for `seconds` in all.
   void Show(const std::shared_ptr<const engine::Sprite>& silhouette, float seconds);
   void Hide();
-  bool showing() const { return remaining_ > 0.0f; }
+  bool showing() const { return fade_.showing(); }
 
   // The shape of a silhouette (dark on light) as white on transparent: its
   // edge opaque, its inside at FILL_ALPHA. Nullptr without a texture.
@@ -49,8 +50,7 @@ class HintOutline : public engine::Behaviour {
   void PlaceOverWall();
 
   std::shared_ptr<const engine::Sprite> shownSilhouette_;
-  float elapsed_ = 0.0f;
-  float remaining_ = 0.0f;
+  HintFade fade_{FADE_SECONDS};
 };
 
 }  // namespace game

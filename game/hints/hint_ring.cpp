@@ -1,6 +1,5 @@
 #include "game/hints/hint_ring.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,31 +18,27 @@ void HintRing::Show(engine::Vector2 point, engine::Color color, float seconds) {
   if (image == nullptr || seconds <= 0.0f) return;
   image->color = color;
   screenPoint_ = point;
-  elapsed_ = 0.0f;
-  remaining_ = seconds;
+  fade_.Start(seconds);
   transform().position(engine::Vector3(point, 0.0f));
   image->color.a = 0.0f;
   image->enabled(true);
 }
 
 void HintRing::Hide() {
-  remaining_ = 0.0f;
+  fade_.Stop();
   if (image != nullptr) image->enabled(false);
   transform().localScale(engine::Vector3(1.0f));
 }
 
 void HintRing::Update() {
   if (!showing() || image == nullptr) return;
-  const float delta = engine::Time::deltaTime();
-  elapsed_ += delta;
-  remaining_ -= delta;
-  if (remaining_ <= 0.0f) {
+  const std::optional<float> fade = fade_.Advance(engine::Time::deltaTime());
+  if (!fade) {
     Hide();
     return;
   }
-  const float fade = std::clamp(std::min(elapsed_, remaining_) / FADE_SECONDS, 0.0f, 1.0f);
-  image->color.a = shownAlpha * fade;
-  const float breath = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * elapsed_ / BREATH_SECONDS);
+  image->color.a = shownAlpha * *fade;
+  const float breath = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * fade_.elapsed() / BREATH_SECONDS);
   transform().localScale(engine::Vector3(1.0f + BREATH_SCALE * breath, 1.0f + BREATH_SCALE * breath, 1.0f));
   transform().position(engine::Vector3(screenPoint_, 0.0f));
 }

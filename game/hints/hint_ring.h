@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "game/hints/hint_fade.h"
 
 namespace engine {
 class Image;
@@ -27,7 +28,7 @@ class HintRing : public engine::Behaviour {
   // `color` (the circle's own, so the player sees which circle it is for).
   void Show(engine::Vector2 screenPoint, engine::Color color, float seconds);
   void Hide();
-  bool showing() const { return remaining_ > 0.0f; }
+  bool showing() const { return fade_.showing(); }
   engine::Vector2 screenPoint() const { return screenPoint_; }
 
  protected:
@@ -36,8 +37,7 @@ class HintRing : public engine::Behaviour {
 
  private:
   engine::Vector2 screenPoint_{0.0f};
-  float elapsed_ = 0.0f;
-  float remaining_ = 0.0f;
+  HintFade fade_{FADE_SECONDS};
 };
 
 }  // namespace game
